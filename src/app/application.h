@@ -1,0 +1,57 @@
+#pragma once
+// Program start-up and the five windows.
+//
+// The headless half of start-up: the program directory, the catalogue, the
+// regional settings, and the windows created in their fixed order (main
+// window, about box, help window, language dialog, working window). The
+// desktop program and the headless calculator both start through here.
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/form_kompensacja.h"
+#include "catalogue/catalogue.h"
+#include "localisation/form_roboczy.h"
+
+namespace zorvan {
+
+struct StartupOptions {
+  // Directory of the program (with a trailing "/"); the executable's own
+  // directory when empty.
+  std::string program_directory;
+  // A catalogue to read instead of the one beside the program.
+  std::optional<std::string> catalogue_path;
+  // The decimal separator to show numbers with; the user's regional settings
+  // when not given.
+  std::optional<char> decimal_separator;
+};
+
+class Application {
+ public:
+  explicit Application(const StartupOptions& options);
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+
+  // Fills the three catalogue lists as the first language application does
+  // when it has no translation: the temperature difference is shown again and
+  // the lists are built from the untranslated names.
+  void FillListsUntranslated();
+
+  const std::string& ProgramDirectory() const noexcept { return program_directory_; }
+  // Whether the catalogue was read whole (a missing file is not).
+  bool CatalogueLoaded() const noexcept { return catalogue_loaded_; }
+
+  Catalogue catalogue;
+  std::unique_ptr<TFormKompensacja> FormKompensacja;
+  std::unique_ptr<TAutorOkno> AutorOkno;
+  std::unique_ptr<TFormPOMOC> FormPOMOC;
+  std::unique_ptr<TFormWyborJezyka> FormWyborJezyka;
+  std::unique_ptr<TFormRoboczy> FormRoboczy;
+
+ private:
+  std::string program_directory_;
+  bool catalogue_loaded_ = false;
+};
+
+}  // namespace zorvan

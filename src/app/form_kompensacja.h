@@ -1,0 +1,214 @@
+#pragma once
+// The main calculation window and the calculation state it holds.
+//
+// All calculation state lives in this one window's fields, as the tab models
+// read and write them directly; there are no calculation globals. The window's
+// components are built in design order by the constructor; `FormCreate` runs
+// the window's creation steps.
+
+#include <string>
+
+#include "catalogue/catalogue.h"
+#include "forms/form.h"
+
+namespace zorvan {
+
+// A run-time fault inside a calculation (floating-point overflow, invalid
+// operation, division by zero, a failed diagnostic write): the recalculation
+// ends and shows "FEM".
+struct CalcFault {
+  const char* what;
+};
+
+class TFormKompensacja final : public forms::Form {
+ public:
+  explicit TFormKompensacja(Catalogue& catalogue);
+
+  // Creation steps: empties the error label, sets the file name, computes the
+  // temperature difference and makes the first recalculation.
+  void FormCreate();
+
+  // --- Common inputs (calc/inputs.cpp) ---
+  void FillCatalogueLists();
+  void ComboBoxMaterialChange();
+  void ComboBoxRuraChange();
+  void OkreslenieRoznicyTemperatury();
+  void EditTemperaturaMontazuChange();
+  void EditTemperaturaTechnologicznaChange();
+
+  // --- Recalculation (calc/recalculate.cpp) ---
+  // TabIndex 0..5 computes that tab; any other value the active tab.
+  void Recalculate(int TabIndex);
+  void ShowCalcError(const std::string& text);
+  // The tab that Recalculate(TabIndex) computes.
+  int TabToCompute(int TabIndex) const;
+
+  // --- Result texts and indicators (calc/results.cpp) ---
+  void ClearResults(int tab);
+  std::string PercentText(int kind, double a);
+  void WarningsOff();
+  void ShowWarning(forms::Image* image, forms::Timer* timer);
+  forms::ValueListEditor* ResultTable(int tab) const;
+  // Writes a row of a result table; refuses (with a fault) once the
+  // calculation has met a floating-point fault.
+  void SetRow(forms::ValueListEditor* table, int row, const std::string& text);
+
+  // --- Tab models ---
+  void ObliczeniaBrakKompensacji();        // tab 3 (calc/no_compensation.cpp)
+  void ObliczeniaKompensatorMieszkowy();   // tab 4 (calc/bellows.cpp)
+  void ObliczeniaKompensacjaL();           // tab 0
+  void ObliczeniaKompensacjaU();           // tab 1
+  void ObliczeniaKompensacjaZ();           // tab 2
+  void ObliczeniaKompensacja2Z();          // tab 5
+
+  Catalogue& catalogue() const noexcept { return catalogue_; }
+  // Translation of the catalogue's marked fragments; none until a language
+  // is applied.
+  FragmentLookup CatalogueLookup;
+
+  // ----- Components, in design order -----
+  forms::Plain* StatusBarMenu;
+  forms::Plain* PanelMenu;
+  forms::Image* Image_5;
+  forms::Image* Image_7;
+  forms::Image* Image_81;
+  forms::Image* Image_82;
+  forms::Label* LabelErr;
+  forms::Plain* PanelOpis;
+  forms::Label* LabelObiekt;
+  forms::RichEdit* RichEditObiekt;
+  forms::Label* LabelWykonal;
+  forms::Edit* EditWykonal;
+  forms::Label* LabelLokalizacja;
+  forms::Edit* EditLokalizacja;
+  forms::DateTimePicker* DateTimePicker;
+  forms::Plain* PanelLokalizacja;
+  forms::Label* LabelMaterialPrzewodu;
+  forms::ComboBox* ComboBoxMaterial;
+  forms::Label* LabelMatAt;
+  forms::Label* LabelMatE;
+  forms::Label* LabelMatSigma;
+  forms::Label* LabelRodzajPrzewodu;
+  forms::ComboBox* ComboBoxRura;
+  forms::Label* LabelRuraDzew;
+  forms::Label* LabelRuraGr;
+  forms::Label* LabelRuraDN;
+  forms::Label* LabelTempMontaz;
+  forms::Edit* EditTemperaturaMontazu;
+  forms::Label* LabelStopnieC;
+  forms::Label* LabelTemperaturaTechnologiczna;
+  forms::Edit* EditTemperaturaTechnologiczna;
+  forms::Label* LabelJednostkaTemperatury;
+  forms::Label* LabelRoznicaTemperatur;
+  forms::Label* LabelWyliczonaRoznicaTemperatur;
+  forms::PageControl* PageControl;
+  forms::TabSheet* TabSheetKompensacjaL;
+  forms::Label* LabelL1;
+  forms::Edit* EditLL1;
+  forms::Label* LabelLs;
+  forms::Edit* EditLls;
+  forms::Label* LabelL2;
+  forms::Edit* EditLL2;
+  forms::Label* LabelLp;
+  forms::Edit* EditLlp;
+  forms::Label* LabelBeta;
+  forms::Edit* EditLkat;
+  forms::ValueListEditor* ValueListEditorL;
+  forms::TabSheet* TabSheetKompensacjaU;
+  forms::Label* LabelUL;
+  forms::Edit* EditUL;
+  forms::Label* LabelUB;
+  forms::Edit* EditUB;
+  forms::Label* LabelUH;
+  forms::Edit* EditUH;
+  forms::Label* LabelUls;
+  forms::Edit* EditUls;
+  forms::ValueListEditor* ValueListEditorU;
+  forms::TabSheet* TabSheetKompensacjaZ;
+  forms::Label* LabelZL;
+  forms::Edit* EditZL;
+  forms::Label* LabelZH;
+  forms::Edit* EditZH;
+  forms::Label* LabelZls;
+  forms::Edit* EditZls;
+  forms::ValueListEditor* ValueListEditorZ;
+  forms::TabSheet* TabSheetBrakKompensacji;
+  forms::Label* LabelBrakL;
+  forms::ValueListEditor* ValueListEditorB;
+  forms::TabSheet* TabSheetKompensatorMieszkowy;
+  forms::Label* LabelTypKompensatora;
+  forms::ComboBox* ComboBoxMieszek;
+  forms::Label* LabelMAp;
+  forms::Label* LabelMFx;
+  forms::Label* LabelMDN;
+  forms::Label* LabelCisnienie;
+  forms::Edit* EditCisnienie;
+  forms::Label* LabelJednostkaCisnienia;
+  forms::Label* LabelML;
+  forms::Edit* EditML;
+  forms::ValueListEditor* ValueListEditorM;
+  forms::TabSheet* TabSheetKompensacjaUzPS;
+  forms::Label* label2ZL1;
+  forms::Edit* Edit2ZL1;
+  forms::Label* label2ZL2;
+  forms::Edit* Edit2ZL2;
+  forms::Label* label2ZB;
+  forms::Edit* Edit2ZB;
+  forms::Label* label2ZH;
+  forms::Edit* Edit2ZH;
+  forms::Label* label2Zls;
+  forms::Edit* Edit2Zls;
+  forms::ValueListEditor* ValueListEditor2Z;
+  forms::Plain* StatusBar;
+  forms::Timer* TimerMigacz;
+  forms::Timer* Timer_5;
+  forms::Timer* Timer_7;
+  forms::Timer* Timer_81;
+  forms::Timer* Timer_82;
+
+  // ----- Calculation state -----
+  std::string _NazwaMaterialu;
+  double _Dz = 0;
+  double _Gr = 0;
+  std::string _Rura;
+  double _E = 0;
+  double _at = 0;
+  double _gw = 0;
+  double _A = 0;
+  double _J = 0;
+  double _temp = 0;
+  double _cis = 0;
+  double _Ap = 0;
+  double _Fx = 0;
+  std::string _NazwaKompensatora;
+  std::string _GrupaKompensatorow;
+  double _L = 0;
+  double _wydluzenie = 0;
+  double _sila = 0;
+  double _B = 0;
+  double _Ls = 0;
+  double _H = 0;
+  double _Ft = 0;
+  double _L1 = 0;
+  double sinus = 0;
+  double cosinus = 0;
+  double _Lp = 0;
+  double _L2 = 0;
+  double hh = 0;
+  double _Fh = 0;
+  double _Fv = 0;
+  double _kat = 0;
+  double DN_ = 0;
+  double ObliczeniowaRoznicaTemperatur = 0;
+  // Inner diameter [m] that the driver hands to the tab models.
+  double di = 0;
+  std::string NAZWA_PLIKU_Z_DANYMI;
+
+  static constexpr double kInvalidTemperature = -9999999;
+
+ private:
+  void BuildComponents();
+  Catalogue& catalogue_;
+};
+
+}  // namespace zorvan

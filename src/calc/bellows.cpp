@@ -1,0 +1,86 @@
+// Tab 4: a straight pipe between two fixed points with one axial bellows
+// compensator. The bellows takes up the elongation, so the fixed points carry
+// only its pressure thrust and its spring force.
+
+#include <numbers>
+
+#include "app/form_kompensacja.h"
+#include "calc/number_texts.h"
+#include "text/chars.h"
+#include "text/numbers.h"
+
+namespace zorvan {
+
+namespace {
+// Trimmed characters at positions pos .. pos+count-1 of a list item.
+std::string Window(const std::string& item, int pos, int count) {
+  return std::string(text::Trim(text::CopyChars(item, pos, count)));
+}
+}  // namespace
+
+void TFormKompensacja::ObliczeniaKompensatorMieszkowy() {
+  using X = long double;
+  constexpr X kPi = std::numbers::pi_v<long double>;
+
+  const std::string& cisnienie = LabelCisnienie->Caption();
+  const std::string pressure(text::Trim(EditCisnienie->Text()));
+  if (pressure.empty()) return ShowCalcError(cisnienie + " ?");
+  if (text::ParseNumber(pressure, _cis) != 0) return ShowCalcError(cisnienie + " ??");
+  if (_cis < 0) return ShowCalcError(cisnienie + "<0");
+  if (_cis > 99) return ShowCalcError(cisnienie + ">99" + LabelJednostkaCisnienia->Caption());
+
+  const std::string item = ComboBoxMieszek->Text();
+  const std::size_t colon = item.find(':');
+  if (colon == std::string::npos) return ShowCalcError(LabelTypKompensatora->Caption() + " ???");
+  _GrupaKompensatorow = item.substr(0, colon);
+  const auto colon_pos = static_cast<int>(text::CharCount(_GrupaKompensatorow)) + 1;
+  _NazwaKompensatora = Window(item, colon_pos + 1, 45 - colon_pos);
+
+  const std::string ap = Window(item, 45, 13);
+  if (ap.empty()) return ShowCalcError(LabelMAp->Caption() + " ?");
+  if (text::ParseNumber(ap, _Ap) != 0) return ShowCalcError(LabelMAp->Caption() + " ??");
+  if (!(_Ap > 0)) return ShowCalcError(LabelMAp->Caption() + " <0");
+  const std::string fx = Window(item, 57, 20);
+  if (fx.empty()) return ShowCalcError(LabelMFx->Caption() + " ?");
+  if (text::ParseNumber(fx, _Fx) != 0) return ShowCalcError(LabelMFx->Caption() + " ??");
+  if (!(_Fx > 0)) return ShowCalcError(LabelMFx->Caption() + "<0");
+
+  const std::string& ml = LabelML->Caption();
+  const std::string length(text::Trim(EditML->Text()));
+  if (length.empty()) return ShowCalcError(ml + " ?");
+  if (text::ParseNumber(length, _L) != 0) return ShowCalcError(ml + " ??");
+  if (_L < 0.1) return ShowCalcError(ml + "<0.1m");
+  if (_L > 99) return ShowCalcError(ml + ">99m");
+
+  // Thermal elongation [m]; each end moves by half of it.
+  _wydluzenie = static_cast<double>(X{_L} * _temp * _at / 1000);
+  SetRow(ValueListEditorM, 3, DisplacementText(_wydluzenie / 2));
+  // Pressure thrust [N]: 1 bar acts as 10 N on each cm2 of effective area.
+  const double fp = static_cast<double>(X{_cis} * 10 * _Ap);
+  // Spring force [N] of the bellows compressed by the whole elongation [mm].
+  const double fs = static_cast<double>(X{_Fx} * _wydluzenie * 1000);
+  _sila = fp + fs;
+  SetRow(ValueListEditorM, 2, ForceText(_sila));
+
+  const X ring = X{_Dz} * _Dz - (X{_Dz} - 2 * X{_Gr}) * (_Dz - 2 * X{_Gr});
+  const double area = static_cast<double>(ring * kPi * 0.25L * 1e-6L);  // wall section [m2]
+  if (area > 1e-10) {
+    const double sigma = static_cast<double>(X{_sila} * 1e-6L / area);  // [MPa]
+    SetRow(ValueListEditorM, 4, ForceText(sigma));
+    if (_gw > 0.01) SetRow(ValueListEditorM, 5, PercentText(5, static_cast<double>(X{sigma} * 100 / _gw)));
+  }
+
+  // Axial force of the fully restrained pipe [kN], from its stress E*at*temp
+  // [kN/m2]; the field ends holding it, as on the frame tabs.
+  const double sigma0 = static_cast<double>(X{_E} * _at * _temp);
+  _sila = static_cast<double>(ring * kPi * sigma0 / 4 / 1e6L);
+  if (_sila > 1e-7) {
+    // Effectiveness: 100 * (1 - bellows force / restrained force).
+    const double e = static_cast<double>(100 - (X{fp} + fs) * 0.1L / _sila);
+    SetRow(ValueListEditorM, 7, PercentText(7, e));
+    SetRow(ValueListEditorM, 8, PercentText(8, e));
+  }
+  ValueListEditorM->SetCurrentCell(1, 3);
+}
+
+}  // namespace zorvan

@@ -1,0 +1,126 @@
+// Common inputs: the catalogue lists with their material -> pipe ->
+// compensator chain, and the design temperature difference.
+
+#include <cmath>
+
+#include "app/form_kompensacja.h"
+#include "calc/list_items.h"
+#include "catalogue/catalogue.h"
+#include "text/chars.h"
+#include "text/numbers.h"
+
+namespace zorvan {
+
+void TFormKompensacja::FillCatalogueLists() {
+  Catalogue& cat = catalogue();
+  cat.TranslateAll(CatalogueLookup);
+  ComboBoxMieszek->Clear();
+  for (const auto& g : cat.CompensatorGroups)
+    for (int i = 0; i < g.ilosc; ++i) ComboBoxMieszek->Add(CompensatorItem(g, g.tab[i]));
+  ComboBoxMaterial->Clear();
+  for (const auto& m : cat.Materials) ComboBoxMaterial->Add(MaterialItem(m));
+  if (ComboBoxMaterial->Count() > 0) ComboBoxMaterial->SetItemIndex(0);
+  ComboBoxMaterialChange();
+  if (ComboBoxRura->Count() > 0) ComboBoxRura->SetItemIndex(static_cast<int>(ComboBoxRura->Count()) - 1);
+  ComboBoxRuraChange();
+}
+
+void TFormKompensacja::ComboBoxMaterialChange() {
+  const auto& materials = catalogue().Materials;
+  if (ComboBoxMaterial->Count() != materials.size()) return;
+  const int selected = ComboBoxMaterial->ItemIndex();
+  if (selected < 0) return;
+  const TRura& m = materials[static_cast<std::size_t>(selected)];
+  ComboBoxRura->Clear();
+  for (int i = 0; i < m.ilosc; ++i) ComboBoxRura->Add(PipeItem(m, m.tab[i]));
+  ComboBoxRura->SetItemIndex(static_cast<int>(ComboBoxRura->Count()) - 1);
+  ComboBoxRuraChange();
+  Recalculate(6);
+}
+
+void TFormKompensacja::ComboBoxRuraChange() {
+  const std::string item = ComboBoxRura->Text();
+  if (item.find(':') == std::string::npos) return;
+  const std::string dn_text(text::Trim(text::DropChars(item, 83)));
+  ComboBoxMieszek->Clear();
+  if (dn_text.empty() || text::ParseNumber(dn_text, DN_) != 0) {
+    Recalculate(6);
+    return;
+  }
+  for (const auto& g : catalogue().CompensatorGroups)
+    for (int i = 0; i < g.ilosc; ++i)
+      if (g.tab[i].DN == DN_) ComboBoxMieszek->Add(CompensatorItem(g, g.tab[i]));
+  ComboBoxMieszek->SetItemIndex(static_cast<int>(ComboBoxMieszek->Count()) - 1);
+  Recalculate(6);
+}
+
+namespace {
+
+// Reads a whole-degree temperature: blanks, signs and digits are collected
+// from the start (blanks dropped) up to the first other character, and the
+// collected text must be an optional sign followed by digits. A decimal part
+// or a unit after the number is thereby ignored.
+bool ReadTemperature(const std::string& text, long& value) {
+  std::string collected;
+  for (char c : text) {
+    if (c == ' ') continue;
+    if (c == '+' || c == '-' || (c >= '0' && c <= '9')) collected += c;
+    else break;
+  }
+  std::size_t i = 0;
+  const bool negative = !collected.empty() && collected[0] == '-';
+  if (!collected.empty() && (collected[0] == '+' || collected[0] == '-')) ++i;
+  if (i == collected.size()) return false;
+  long v = 0;
+  for (; i < collected.size(); ++i) {
+    const char c = collected[i];
+    if (c < '0' || c > '9') return false;
+    if (v > 100000000) return false;  // far outside every valid range
+    v = v * 10 + (c - '0');
+  }
+  value = negative ? -v : v;
+  return true;
+}
+
+// The checked temperature of an input, or the invalid marker; colours the
+// input red when it is not valid.
+double CheckedTemperature(forms::Edit* edit, long low, long high) {
+  long t = 0;
+  if (!ReadTemperature(edit->Text(), t)) {
+    edit->SetFontColour(forms::FontColour::Red);
+    return TFormKompensacja::kInvalidTemperature;
+  }
+  edit->SetFontColour(forms::FontColour::WindowText);
+  if (t < low || t > high) {
+    edit->SetFontColour(forms::FontColour::Red);
+    return TFormKompensacja::kInvalidTemperature;
+  }
+  return static_cast<double>(t);
+}
+
+}  // namespace
+
+void TFormKompensacja::OkreslenieRoznicyTemperatury() {
+  const double installation = CheckedTemperature(EditTemperaturaMontazu, -40, 80);
+  const double operating = CheckedTemperature(EditTemperaturaTechnologiczna, -70, 300);
+  if (installation >= -99999 && operating >= -99999) {
+    ObliczeniowaRoznicaTemperatur = operating - installation;
+    LabelWyliczonaRoznicaTemperatur->SetCaption(text::FloatToStr(ObliczeniowaRoznicaTemperatur) +
+                                                LabelJednostkaTemperatury->Caption());
+  } else {
+    LabelWyliczonaRoznicaTemperatur->SetCaption(" ?" + LabelJednostkaTemperatury->Caption());
+    ObliczeniowaRoznicaTemperatur = kInvalidTemperature;
+  }
+}
+
+void TFormKompensacja::EditTemperaturaMontazuChange() {
+  OkreslenieRoznicyTemperatury();
+  Recalculate(6);
+}
+
+void TFormKompensacja::EditTemperaturaTechnologicznaChange() {
+  OkreslenieRoznicyTemperatury();
+  Recalculate(6);
+}
+
+}  // namespace zorvan

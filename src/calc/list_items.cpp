@@ -1,0 +1,36 @@
+#include "calc/list_items.h"
+
+#include "text/chars.h"
+#include "text/numbers.h"
+
+namespace zorvan {
+
+std::string FitColumn(std::string_view text, std::size_t width) {
+  if (width >= 3 && text::CharCount(text) > width)
+    return text::CopyChars(text, 1, static_cast<std::ptrdiff_t>(width) - 1) + "¬";
+  return std::string(text);
+}
+
+std::string ListItem(std::string_view name, double first, double second, double third,
+                     bool with_third) {
+  std::string item = FitColumn(name, 43);
+  text::PadRight(item, 43);
+  item += "  " + text::FloatToStr(first);
+  text::PadRight(item, 63);
+  item += "  " + text::FloatToStr(second);
+  text::PadRight(item, 82);
+  if (with_third) item += "  " + text::FloatToStr(third);
+  return item;
+}
+
+std::string MaterialItem(const TRura& m) { return ListItem(m.trans + " ", m.t, m.e, m.g, true); }
+
+std::string PipeItem(const TRura& m, const TOpisRury& p) {
+  return ListItem(m.trans + " " + p.trans, p.Dzew, p.Gscianki, p.DN, p.DN > 0);
+}
+
+std::string CompensatorItem(const TKompensator& g, const TOpisKompensatora& v) {
+  return ListItem(g.trans + " " + v.trans, v.Ap, v.Fx, v.DN, true);
+}
+
+}  // namespace zorvan

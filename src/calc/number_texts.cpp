@@ -1,0 +1,33 @@
+#include "calc/number_texts.h"
+
+#include <cmath>
+
+#include "app/form_kompensacja.h"
+#include "text/numbers.h"
+
+namespace zorvan {
+
+double Finite(double x) {
+  if (!std::isfinite(x)) throw CalcFault{"non-finite result"};
+  return x;
+}
+
+std::string GroupDigits(std::string plain) {
+  for (std::ptrdiff_t i = static_cast<std::ptrdiff_t>(plain.size()) - 3; i > 0; i -= 3)
+    plain.insert(static_cast<std::size_t>(i), 1, ' ');
+  return plain;
+}
+
+std::string StressText(double sigma) {
+  const double a = Finite(sigma) * 1e-6;
+  if (a <= 99) return text::FormatFixed(a, 3);
+  return GroupDigits(text::FormatFixed(a, 0));
+}
+
+std::string DisplacementText(double x) { return text::FormatFixed(Finite(x) * 1000, 0); }
+
+std::string ForceText(double x) { return GroupDigits(text::FormatFixed(Finite(x), 0)); }
+
+std::string WholeText(double x) { return text::FormatFixed(Finite(x), 0); }
+
+}  // namespace zorvan

@@ -1,0 +1,107 @@
+// The recalculation driver: the single entry point of every calculation.
+
+#include <cfenv>
+#include <cmath>
+#include <exception>
+
+#include "app/form_kompensacja.h"
+#include "catalogue/catalogue.h"
+#include "text/chars.h"
+#include "text/numbers.h"
+
+namespace zorvan {
+
+int TFormKompensacja::TabToCompute(int TabIndex) const {
+  return (TabIndex >= 0 && TabIndex <= 5) ? TabIndex : PageControl->ActivePageIndex();
+}
+
+void TFormKompensacja::ShowCalcError(const std::string& text) {
+  std::string shown;
+  for (char c : text)
+    if (c != '=' && c != ':') shown += c;
+  LabelErr->SetCaption(shown);
+  LabelErr->SetVisible(true);
+  TimerMigacz->SetEnabled(true);
+}
+
+void TFormKompensacja::Recalculate(int TabIndex) {
+  for (int t = 0; t <= 5; ++t) ResultTable(t)->SetCurrentCell(1, 1);
+  WarningsOff();
+  const int tab = TabToCompute(TabIndex);
+  ClearResults(tab);
+
+  if (ObliczeniowaRoznicaTemperatur < -99999 || std::isnan(ObliczeniowaRoznicaTemperatur)) {
+    ShowCalcError(LabelRoznicaTemperatur->Caption() + " " + LabelWyliczonaRoznicaTemperatur->Caption());
+    return;
+  }
+  _wydluzenie = 0;
+  _sila = 0;
+
+  // From here on a run-time fault ends the calculation with "FEM"; rows
+  // written before it stay.
+  std::feclearexcept(FE_ALL_EXCEPT);
+  try {
+    const std::string& rodzaj = LabelRodzajPrzewodu->Caption();
+    const std::string item = ComboBoxRura->Text();
+    const std::size_t colon = item.find(':');
+    if (colon == std::string::npos) {
+      ShowCalcError(rodzaj);
+      return;
+    }
+    _NazwaMaterialu = item.substr(0, colon);
+    const auto colon_pos = static_cast<std::ptrdiff_t>(text::CharCount(_NazwaMaterialu)) + 1;
+    _Rura = std::string(text::Trim(text::CopyChars(item, colon_pos + 1, 45 - colon_pos)));
+
+    const std::string dz(text::Trim(text::CopyChars(item, 45, 21)));
+    if (dz.empty()) return ShowCalcError(rodzaj + " ?");
+    if (text::ParseNumber(dz, _Dz) != 0) return ShowCalcError(rodzaj + " ??");
+    const std::string gr(text::Trim(text::CopyChars(item, 57, 20)));
+    if (gr.empty()) return ShowCalcError(rodzaj + " ???");
+    if (text::ParseNumber(gr, _Gr) != 0) return ShowCalcError(rodzaj + " ????");
+    di = (_Dz - 2 * _Gr) / 1000;
+
+    // The material is the one the pipe item names. An exact name match wins,
+    // so that a material whose name begins like another one's ("Stal" after
+    // "Stal nierdzewna") keeps its own properties; a prefix match remains for
+    // a translated name that itself holds a colon.
+    _E = 0;
+    _at = 0;
+    const TRura* found = nullptr;
+    const std::string exact = _NazwaMaterialu + ":";
+    for (const auto& m : catalogue().Materials)
+      if (m.trans == exact) {
+        found = &m;
+        break;
+      }
+    if (!found)
+      for (const auto& m : catalogue().Materials)
+        if (m.trans.compare(0, _NazwaMaterialu.size(), _NazwaMaterialu) == 0) {
+          found = &m;
+          break;
+        }
+    if (found) {
+      _E = found->e;
+      _at = found->t;
+      _gw = found->g;
+    }
+
+    _temp = ObliczeniowaRoznicaTemperatur;
+    if (_temp < 0) return ShowCalcError(LabelRoznicaTemperatur->Caption() + "<0");
+    if (_temp > 333) return ShowCalcError(LabelRoznicaTemperatur->Caption() + ">333°C");
+
+    switch (tab) {
+      case 0: ObliczeniaKompensacjaL(); break;
+      case 1: ObliczeniaKompensacjaU(); break;
+      case 2: ObliczeniaKompensacjaZ(); break;
+      case 3: ObliczeniaBrakKompensacji(); break;
+      case 4: ObliczeniaKompensatorMieszkowy(); break;
+      case 5: ObliczeniaKompensacja2Z(); break;
+    }
+  } catch (const CalcFault&) {
+    ShowCalcError("FEM");
+  } catch (const std::exception&) {
+    ShowCalcError("FEM");
+  }
+}
+
+}  // namespace zorvan

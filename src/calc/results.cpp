@@ -1,0 +1,79 @@
+// Result tables, the percentage text and the warning indicators.
+
+#include <cfenv>
+#include <cmath>
+
+#include "app/form_kompensacja.h"
+#include "calc/number_texts.h"
+
+namespace zorvan {
+
+namespace {
+// The floating-point faults that end a calculation. Underflow and inexact
+// results are ordinary.
+constexpr int kFaults = FE_OVERFLOW | FE_DIVBYZERO | FE_INVALID;
+
+void CheckFpFaults() {
+  if (std::fetestexcept(kFaults)) throw CalcFault{"floating-point fault"};
+}
+}  // namespace
+
+forms::ValueListEditor* TFormKompensacja::ResultTable(int tab) const {
+  switch (tab) {
+    case 0: return ValueListEditorL;
+    case 1: return ValueListEditorU;
+    case 2: return ValueListEditorZ;
+    case 3: return ValueListEditorB;
+    case 4: return ValueListEditorM;
+    case 5: return ValueListEditor2Z;
+    default: return nullptr;
+  }
+}
+
+void TFormKompensacja::ClearResults(int tab) {
+  forms::ValueListEditor* table = ResultTable(tab);
+  if (!table) return;
+  for (int row = 1; row <= table->RowCount(); ++row) table->SetValue(row, "");
+}
+
+void TFormKompensacja::SetRow(forms::ValueListEditor* table, int row, const std::string& text) {
+  CheckFpFaults();
+  table->SetValue(row, text);
+}
+
+void TFormKompensacja::WarningsOff() {
+  for (forms::Image* image : {Image_5, Image_7, Image_81, Image_82}) image->SetVisible(false);
+  LabelErr->SetCaption("");
+  LabelErr->SetVisible(true);
+  for (forms::Timer* timer : {TimerMigacz, Timer_5, Timer_7, Timer_81, Timer_82})
+    timer->SetEnabled(false);
+}
+
+void TFormKompensacja::ShowWarning(forms::Image* image, forms::Timer* timer) {
+  image->SetVisible(true);
+  timer->SetEnabled(true);
+}
+
+std::string TFormKompensacja::PercentText(int kind, double a) {
+  CheckFpFaults();
+  // The thresholds test the unrounded value; a value that is not a number
+  // crosses every one of them.
+  const bool nan = std::isnan(a);
+  switch (kind) {
+    case 5:
+      if (a > 99 || nan) ShowWarning(Image_5, Timer_5);
+      break;
+    case 7:
+      if (a < 10 || nan) ShowWarning(Image_7, Timer_7);
+      break;
+    case 8:
+      if (a < 10 || nan) ShowWarning(Image_81, Timer_81);
+      if (a < 0 || nan) ShowWarning(Image_82, Timer_82);
+      break;
+    default:
+      break;
+  }
+  return WholeText(a);
+}
+
+}  // namespace zorvan

@@ -1,0 +1,69 @@
+#pragma once
+// Where a reader's bytes come from: a file or memory. Every file reader of the
+// program reads through this one interface, so tests and fuzzers feed the
+// same code from memory that the program feeds from disk.
+
+#include <cstddef>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace zorvan {
+
+class ByteSource {
+ public:
+  virtual ~ByteSource() = default;
+  // Reads up to n bytes into buf; returns how many were read, 0 at the end or
+  // after an error.
+  virtual std::size_t Read(char* buf, std::size_t n) = 0;
+  // True once a read has failed with an input/output error.
+  virtual bool Failed() const noexcept = 0;
+};
+
+class MemorySource final : public ByteSource {
+ public:
+  explicit MemorySource(std::string_view data) noexcept : data_(data) {}
+  std::size_t Read(char* buf, std::size_t n) override;
+  bool Failed() const noexcept override { return false; }
+
+ private:
+  std::string_view data_;
+};
+
+class FileSource final : public ByteSource {
+ public:
+  // Opens the file for reading; IsOpen tells whether that worked.
+  explicit FileSource(const std::string& path);
+  ~FileSource() override;
+  FileSource(const FileSource&) = delete;
+  FileSource& operator=(const FileSource&) = delete;
+  bool IsOpen() const noexcept { return file_ != nullptr; }
+  std::size_t Read(char* buf, std::size_t n) override;
+  bool Failed() const noexcept override { return failed_; }
+
+ private:
+  std::FILE* file_ = nullptr;
+  bool failed_ = false;
+};
+
+// Splits a byte source into physical lines. A line ends at LF, CR LF or a lone
+// CR. Only the first `max_line` bytes of a line are kept; the rest is read
+// and dropped, so a line of any length costs bounded memory.
+class LineReader {
+ public:
+  LineReader(ByteSource& source, std::size_t max_line) : source_(source), max_line_(max_line) {}
+  // Next physical line without its line end; false at the end or after an
+  // error.
+  bool Next(std::string& line);
+  bool Failed() const noexcept { return source_.Failed(); }
+
+ private:
+  int Get();
+  ByteSource& source_;
+  std::size_t max_line_;
+  char buf_[65536];
+  std::size_t pos_ = 0, len_ = 0;
+  bool end_ = false;
+};
+
+}  // namespace zorvan

@@ -1,0 +1,131 @@
+#include "cli/zorvan_calc.h"
+
+#include <charconv>
+#include <optional>
+
+#include "app/application.h"
+
+namespace zorvan::cli {
+namespace {
+
+const char* const kUsage =
+    "usage: zorvan-calc [--catalogue FILE] [--tab N|all] [--pick LIST=INDEX]... [--set NAME=TEXT]...";
+
+struct Step {
+  bool pick;  // --pick, else --set
+  std::string name, value;
+};
+
+struct Options {
+  std::optional<std::string> catalogue;
+  std::optional<int> tab;  // -1: all
+  std::vector<Step> steps;
+};
+
+struct UsageError {
+  std::string message;
+};
+
+std::optional<int> WholeNumber(const std::string& s) {
+  int v = 0;
+  const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (r.ec != std::errc() || r.ptr != s.data() + s.size()) return std::nullopt;
+  return v;
+}
+
+Options Parse(const std::vector<std::string>& args) {
+  Options o;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&]() -> const std::string& {
+      if (i + 1 >= args.size()) throw UsageError{a + " needs a value"};
+      return args[++i];
+    };
+    if (a == "--catalogue") {
+      o.catalogue = value();
+    } else if (a == "--tab") {
+      const std::string& v = value();
+      const auto n = WholeNumber(v);
+      if (v == "all") o.tab = -1;
+      else if (n && *n >= 0 && *n <= 5) o.tab = *n;
+      else throw UsageError{"--tab takes 0 to 5 or all, not \"" + v + "\""};
+    } else if (a == "--pick" || a == "--set") {
+      const std::string& v = value();
+      const std::size_t eq = v.find('=');
+      if (eq == std::string::npos || eq == 0) throw UsageError{a + " takes NAME=VALUE, not \"" + v + "\""};
+      o.steps.push_back({a == "--pick", v.substr(0, eq), v.substr(eq + 1)});
+    } else {
+      throw UsageError{"unknown argument \"" + a + "\""};
+    }
+  }
+  return o;
+}
+
+void Apply(TFormKompensacja& form, const Step& step) {
+  if (step.pick) {
+    auto* list = form.FindAs<forms::ComboBox>(step.name);
+    if (!list || (step.name != "ComboBoxMaterial" && step.name != "ComboBoxRura" &&
+                  step.name != "ComboBoxMieszek"))
+      throw UsageError{"--pick: no list \"" + step.name +
+                       "\" (ComboBoxMaterial, ComboBoxRura or ComboBoxMieszek)"};
+    const auto index = WholeNumber(step.value);
+    if (!index || *index < 0 || static_cast<std::size_t>(*index) >= list->Count())
+      throw UsageError{"--pick: " + step.name + " has no item \"" + step.value + "\" (it has " +
+                       std::to_string(list->Count()) + ")"};
+    list->UserSelect(*index);
+  } else {
+    auto* edit = form.FindAs<forms::Edit>(step.name);
+    if (!edit) throw UsageError{"--set: no edit \"" + step.name + "\""};
+    edit->SetText(step.value);
+  }
+}
+
+// Prints one computed tab; true when its calculation stopped at a check.
+bool PrintTab(TFormKompensacja& form, int tab, std::ostream& out) {
+  out << '[' << form.PageControl->Pages()[static_cast<std::size_t>(tab)]->Caption() << "]\n";
+  const forms::ValueListEditor* table = form.ResultTable(tab);
+  for (int row = 1; row <= table->RowCount(); ++row)
+    out << table->Key(row) << '\t' << table->Value(row) << '\n';
+  const std::string& error = form.LabelErr->Caption();
+  if (!error.empty()) out << "error\t" << error << '\n';
+  std::string warnings;
+  for (const forms::Image* image : {form.Image_5, form.Image_7, form.Image_81, form.Image_82})
+    if (image->Visible()) warnings += (warnings.empty() ? "" : " ") + image->Name();
+  if (!warnings.empty()) out << "warnings\t" << warnings << '\n';
+  return !error.empty();
+}
+
+}  // namespace
+
+int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  try {
+    const Options options = Parse(args);
+    StartupOptions startup;
+    startup.catalogue_path = options.catalogue;
+    Application app(startup);
+    if (options.catalogue && !app.CatalogueLoaded()) {
+      err << "zorvan-calc: cannot read the catalogue \"" << *options.catalogue << "\"\n";
+      return 2;
+    }
+    app.FillListsUntranslated();
+    TFormKompensacja& form = *app.FormKompensacja;
+    for (const Step& step : options.steps) Apply(form, step);
+
+    std::vector<int> tabs;
+    if (!options.tab) tabs.push_back(form.PageControl->ActivePageIndex());
+    else if (*options.tab < 0) tabs = {0, 1, 2, 3, 4, 5};
+    else tabs.push_back(*options.tab);
+    bool stopped = false;
+    for (int tab : tabs) {
+      form.Recalculate(tab);
+      stopped |= PrintTab(form, tab, out);
+    }
+    out.flush();
+    return stopped ? 1 : 0;
+  } catch (const UsageError& e) {
+    err << "zorvan-calc: " << e.message << '\n' << kUsage << '\n';
+    return 2;
+  }
+}
+
+}  // namespace zorvan::cli

@@ -1,0 +1,246 @@
+#include "forms/form.h"
+
+#include <stdexcept>
+
+namespace zorvan::forms {
+
+std::string_view KindName(Kind kind) noexcept {
+  switch (kind) {
+    case Kind::Label: return "label";
+    case Kind::Edit: return "edit";
+    case Kind::ComboBox: return "pick list";
+    case Kind::CheckBox: return "check box";
+    case Kind::TabSheet: return "tab sheet";
+    case Kind::PageControl: return "tab control";
+    case Kind::ValueListEditor: return "value list editor";
+    case Kind::StringGrid: return "string grid";
+    case Kind::StatusBar: return "status bar";
+    case Kind::Panel: return "panel";
+    case Kind::Button: return "button";
+    case Kind::ToolButton: return "tool button";
+    case Kind::ToolBar: return "tool bar";
+    case Kind::MenuItem: return "menu item";
+    case Kind::Action: return "action";
+    case Kind::RichEdit: return "rich edit";
+    case Kind::Image: return "image";
+    case Kind::Timer: return "timer";
+    case Kind::DateTimePicker: return "date picker";
+  }
+  return "?";
+}
+
+Component::Component(Form& owner, Kind kind, std::string name, Component* parent)
+    : owner_(owner), kind_(kind), name_(std::move(name)), parent_(parent) {}
+
+void Component::Changed() { owner_.Notify(this); }
+
+void Component::SetCaption(std::string caption) {
+  if (caption_ == caption) return;
+  caption_ = std::move(caption);
+  Changed();
+}
+
+void Component::SetHint(std::string hint) {
+  if (hint_ == hint) return;
+  hint_ = std::move(hint);
+  Changed();
+}
+
+void Component::SetVisible(bool visible) {
+  if (visible_ == visible) return;
+  visible_ = visible;
+  Changed();
+}
+
+void Component::SetEnabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  Changed();
+}
+
+void Component::SetFontColour(FontColour colour) {
+  if (font_colour_ == colour) return;
+  font_colour_ = colour;
+  Changed();
+}
+
+Label::Label(Form& owner, std::string name, Component* parent, std::string caption)
+    : Component(owner, Kind::Label, std::move(name), parent) {
+  SetCaption(std::move(caption));
+}
+
+Edit::Edit(Form& owner, std::string name, Component* parent, std::string text)
+    : Component(owner, Kind::Edit, std::move(name), parent), text_(std::move(text)) {}
+
+void Edit::SetText(std::string text) {
+  if (text_ == text) return;
+  text_ = std::move(text);
+  Changed();
+  if (OnChange) OnChange();
+}
+
+ComboBox::ComboBox(Form& owner, std::string name, Component* parent)
+    : Component(owner, Kind::ComboBox, std::move(name), parent) {}
+
+void ComboBox::Clear() {
+  items_.clear();
+  index_ = -1;
+  Changed();
+}
+
+void ComboBox::Add(std::string item) {
+  items_.push_back(std::move(item));
+  Changed();
+}
+
+void ComboBox::SetItemIndex(int index) {
+  index_ = (index >= 0 && static_cast<std::size_t>(index) < items_.size()) ? index : -1;
+  Changed();
+}
+
+void ComboBox::UserSelect(int index) {
+  SetItemIndex(index);
+  if (OnChange) OnChange();
+}
+
+std::string ComboBox::Text() const {
+  return index_ >= 0 ? items_[static_cast<std::size_t>(index_)] : std::string();
+}
+
+TabSheet::TabSheet(Form& owner, std::string name, Component* parent, std::string caption,
+                   std::string hint)
+    : Component(owner, Kind::TabSheet, std::move(name), parent) {
+  SetCaption(std::move(caption));
+  SetHint(std::move(hint));
+}
+
+PageControl::PageControl(Form& owner, std::string name, Component* parent)
+    : Component(owner, Kind::PageControl, std::move(name), parent) {}
+
+void PageControl::SetActivePageIndex(int index) {
+  if (index < 0 || static_cast<std::size_t>(index) >= pages_.size() || index == active_) return;
+  active_ = index;
+  Changed();
+}
+
+void PageControl::UserSelect(int index) {
+  const int before = active_;
+  SetActivePageIndex(index);
+  if (active_ != before && OnChange) OnChange();
+}
+
+ValueListEditor::ValueListEditor(Form& owner, std::string name, Component* parent,
+                                 std::vector<std::string> keys, std::string key_title,
+                                 std::string value_title, std::string hint)
+    : Component(owner, Kind::ValueListEditor, std::move(name), parent) {
+  for (auto& k : keys) rows_.push_back({std::move(k), {}});
+  titles_[0] = std::move(key_title);
+  titles_[1] = std::move(value_title);
+  SetHint(std::move(hint));
+}
+
+namespace {
+[[noreturn]] void BadCell(const std::string& grid, int row) {
+  throw std::out_of_range(grid + ": no data row " + std::to_string(row));
+}
+}  // namespace
+
+const std::string& ValueListEditor::Key(int row) const {
+  if (row < 1 || row > RowCount()) BadCell(Name(), row);
+  return rows_[static_cast<std::size_t>(row - 1)].key;
+}
+
+void ValueListEditor::SetKey(int row, std::string key) {
+  if (row < 1 || row > RowCount()) BadCell(Name(), row);
+  rows_[static_cast<std::size_t>(row - 1)].key = std::move(key);
+  Changed();
+}
+
+const std::string& ValueListEditor::Value(int row) const {
+  if (row < 1 || row > RowCount()) BadCell(Name(), row);
+  return rows_[static_cast<std::size_t>(row - 1)].value;
+}
+
+void ValueListEditor::SetValue(int row, std::string value) {
+  if (row < 1 || row > RowCount()) BadCell(Name(), row);
+  auto& cell = rows_[static_cast<std::size_t>(row - 1)].value;
+  if (cell == value) return;
+  cell = std::move(value);
+  Changed();
+}
+
+const std::string& ValueListEditor::Title(int column) const { return titles_[column == 0 ? 0 : 1]; }
+
+void ValueListEditor::SetTitle(int column, std::string title) {
+  titles_[column == 0 ? 0 : 1] = std::move(title);
+  Changed();
+}
+
+void ValueListEditor::SetCurrentCell(int column, int row) {
+  col_ = column;
+  row_ = row;
+}
+
+Image::Image(Form& owner, std::string name, Component* parent, std::string hint)
+    : Component(owner, Kind::Image, std::move(name), parent) {
+  SetHint(std::move(hint));
+}
+
+Timer::Timer(Form& owner, std::string name, int interval_ms)
+    : Component(owner, Kind::Timer, std::move(name), nullptr), interval_(interval_ms) {}
+
+void Timer::Fire() {
+  if (Enabled() && OnTimer) OnTimer();
+}
+
+RichEdit::RichEdit(Form& owner, std::string name, Component* parent,
+                   std::vector<std::string> lines)
+    : Component(owner, Kind::RichEdit, std::move(name), parent), lines_(std::move(lines)) {}
+
+void RichEdit::SetLines(std::vector<std::string> lines) {
+  lines_ = std::move(lines);
+  Changed();
+}
+
+DateTimePicker::DateTimePicker(Form& owner, std::string name, Component* parent)
+    : Component(owner, Kind::DateTimePicker, std::move(name), parent) {}
+
+void DateTimePicker::SetDateTime(std::int64_t seconds) {
+  value_ = seconds;
+  Changed();
+}
+
+Plain::Plain(Form& owner, Kind kind, std::string name, Component* parent, std::string caption,
+             std::string hint)
+    : Component(owner, kind, std::move(name), parent) {
+  SetCaption(std::move(caption));
+  SetHint(std::move(hint));
+}
+
+Form::Form(std::string name, std::string caption)
+    : name_(std::move(name)), caption_(std::move(caption)) {}
+
+Form::~Form() = default;
+
+void Form::SetCaption(std::string caption) {
+  caption_ = std::move(caption);
+  Notify(nullptr);
+}
+
+void Form::SetHint(std::string hint) {
+  hint_ = std::move(hint);
+  Notify(nullptr);
+}
+
+void Form::SetVisible(bool visible) {
+  visible_ = visible;
+  Notify(nullptr);
+}
+
+Component* Form::Find(std::string_view name) const noexcept {
+  for (const auto& c : components_)
+    if (c->Name() == name) return c.get();
+  return nullptr;
+}
+
+}  // namespace zorvan::forms

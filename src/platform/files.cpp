@@ -1,0 +1,34 @@
+#include "platform/files.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "text/chars.h"
+
+namespace zorvan::platform {
+
+namespace fs = std::filesystem;
+
+std::string ExecutableDirectory() {
+  std::error_code ec;
+  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (ec || exe.empty()) return "./";
+  std::string dir = exe.parent_path().string();
+  if (dir.empty() || dir.back() != '/') dir += '/';
+  return dir;
+}
+
+std::string ResolveNoCase(const std::string& directory, std::string_view name) {
+  const std::string exact = directory + std::string(name);
+  std::error_code ec;
+  if (fs::exists(exact, ec)) return exact;
+  const std::string wanted = text::AsciiUpper(name);
+  for (fs::directory_iterator it(directory.empty() ? "." : directory, ec), end; !ec && it != end;
+       it.increment(ec)) {
+    const std::string entry = it->path().filename().string();
+    if (text::AsciiUpper(entry) == wanted) return directory + entry;
+  }
+  return exact;
+}
+
+}  // namespace zorvan::platform

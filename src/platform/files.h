@@ -1,0 +1,19 @@
+#pragma once
+// File-system services of the original platform that the program relies on.
+
+#include <string>
+#include <string_view>
+
+namespace zorvan::platform {
+
+// The directory of the running executable, with a trailing "/"; the current
+// directory ("./") when it cannot be found.
+std::string ExecutableDirectory();
+
+// The path of `name` inside `directory` (which ends with "/"), matching the
+// name without regard to ASCII case as the original platform does: an exact
+// match wins, else the first entry whose name differs only in case. When
+// nothing matches, the path with the name as given.
+std::string ResolveNoCase(const std::string& directory, std::string_view name);
+
+}  // namespace zorvan::platform

@@ -1,0 +1,24 @@
+#pragma once
+// The user's regional number settings.
+//
+// Numbers are shown with the decimal separator of the user's locale, as a
+// Windows program takes it from the regional settings. On Linux it comes from
+// the locale named by LC_ALL, then LC_NUMERIC, then LANG (the first that is
+// set and not empty); "C", "POSIX" and an unset locale give ".". Typed
+// numbers accept both separators whatever this says (text/numbers.h).
+
+#include <string_view>
+
+namespace zorvan::platform {
+
+// The decimal separator used by a locale name such as "pl_PL.UTF-8".
+char DecimalSeparatorForLocale(std::string_view locale_name) noexcept;
+
+// The decimal separator from LC_ALL, LC_NUMERIC and LANG.
+char DecimalSeparatorFromEnvironment() noexcept;
+
+// The separator every number text uses; "." until start-up sets it.
+char DecimalSeparator() noexcept;
+void SetDecimalSeparator(char separator) noexcept;
+
+}  // namespace zorvan::platform

@@ -1,0 +1,32 @@
+#pragma once
+// Windows-1250, the program's 8-bit ("ANSI") code page, and UTF-8.
+//
+// The catalogue and the fixed-record files are 8-bit Windows-1250 text; the
+// forms and everything shown hold UTF-8. Conversions are lossless for every
+// byte; a character Windows-1250 cannot hold becomes "?" and is counted.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zorvan::text {
+
+inline constexpr char32_t kInvalidChar = 0xFFFD;
+
+std::string Cp1250ToUtf8(std::string_view bytes);
+
+// Converts UTF-8 to Windows-1250. Characters without a Windows-1250 byte (and
+// malformed UTF-8) become "?"; their number goes to *unmappable when given.
+std::string Utf8ToCp1250(std::string_view utf8, std::size_t* unmappable = nullptr);
+
+// The Windows-1250 byte of a code point, if it has one.
+std::optional<unsigned char> Cp1250FromCodePoint(char32_t cp) noexcept;
+
+// Decodes the character at byte offset i (i < s.size()) and advances i past
+// it; malformed input yields kInvalidChar and advances at least one byte.
+char32_t DecodeUtf8(std::string_view s, std::size_t& i) noexcept;
+
+std::string CodePointToUtf8(char32_t cp);
+
+}  // namespace zorvan::text

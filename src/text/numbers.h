@@ -1,0 +1,35 @@
+#pragma once
+// The program's one number parser and its number-to-text conversions.
+//
+// Every number the program reads (typed inputs, list items, the catalogue)
+// goes through ParseNumber; every number it shows goes through FloatToStr or
+// FormatFixed, which use the regional decimal separator (platform/regional.h).
+
+#include <string>
+#include <string_view>
+
+namespace zorvan::text {
+
+// Reads a decimal number: blanks and control characters are trimmed from both
+// ends and every "," counts as "."; then the whole text must be an optional
+// sign, digits, optionally "." and digits, optionally "E"/"e" with an optional
+// sign and at least one digit. Either the integer or the fraction digits may
+// be missing ("5.", ".5", and a lone "." which reads as 0).
+//
+// Returns 0 on success with the value in `value`, otherwise the 1-based
+// position (in the trimmed text) of the first character that does not fit, or
+// one past its end when the text stops too early; `value` is then 0. A number
+// too large for a double is not a number; one too small reads as 0.
+int ParseNumber(std::string_view text, double& value);
+
+// General format: 15 significant digits, trailing zeros and a trailing
+// separator dropped, fixed notation unless the decimal exponent is above 15
+// or the value is below 1E-4 in magnitude, then "d.dddE[-]x". Non-finite
+// values give "NAN", "INF" and "-INF".
+std::string FloatToStr(double value);
+
+// Fixed point with `decimals` decimals, no grouping, "-" for values that do
+// not round to zero.
+std::string FormatFixed(double value, int decimals);
+
+}  // namespace zorvan::text

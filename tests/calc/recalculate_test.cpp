@@ -1,0 +1,272 @@
+// The recalculation driver: its checks and messages (with those of the
+// bellows tab), the tab it computes, the material it takes, run-time faults,
+// and the indicators it switches.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+#include "calc/list_items.h"
+#include "support/fixture.h"
+
+namespace zorvan {
+namespace {
+
+using test::Calc;
+using test::kWorkedExample;
+
+// Replaces a list's items by one item, as a project file's provisional
+// selection does; items not built from the catalogue reach the checks that
+// catalogue items never fail.
+void OnlyItem(forms::ComboBox* list, const std::string& item) {
+  list->Clear();
+  list->Add(item);
+  list->SetItemIndex(0);
+}
+
+std::string Padded(std::string s, std::size_t width) {
+  s.resize(width, ' ');
+  return s;
+}
+
+struct MessageCase {
+  const char* name;
+  std::string_view catalogue;
+  std::function<void(Calc&)> setup;
+  int tab;
+  const char* message;  // empty: the calculation passes
+};
+
+TEST(Recalculate, EveryCheckAnswersWithItsMessage) {
+  const std::string wall_spill =  // a 12-character outside diameter runs into the wall window
+      "RURY\nStal\n0.012\n210000\n120\n0.1234567891 3.6 DN100\n";
+  const std::string ap_zero = "RURY\nStal\n0.012\n210000\n120\n114.3 3.6 DN100\nKOMPENSATORY\nK\n0 100 DN100\n";
+  const std::string fx_zero = "RURY\nStal\n0.012\n210000\n120\n114.3 3.6 DN100\nKOMPENSATORY\nK\n100 0 DN100\n";
+  const std::string ap_spill =  // a 12-character area runs into the spring-rate window
+      "RURY\nStal\n0.012\n210000\n120\n114.3 3.6 DN100\nKOMPENSATORY\nK\n1.2345678912 100 DN100\n";
+  const std::string no_dn_match = "RURY\nStal\n0.012\n210000\n120\n114.3 3.6 DN100\nKOMPENSATORY\nK\n1 1 DN50\n";
+  auto set = [](const char* edit, const char* text) {
+    return [=](Calc& c) { c.Set(edit, text); };
+  };
+  auto none = [](Calc&) {};
+  const MessageCase cases[] = {
+      {"invalid temperature", kWorkedExample, set("EditTemperaturaMontazu", "100"), 3,
+       "Różnica temperatur  ?°C"},
+      {"empty pipe list", "", none, 3, "Rodzaj przewodu"},
+      {"outside diameter empty", kWorkedExample,
+       [](Calc& c) { OnlyItem(c.form.ComboBoxRura, "Stal: rura"); }, 3, "Rodzaj przewodu ?"},
+      {"outside diameter not a number", kWorkedExample,
+       [](Calc& c) { OnlyItem(c.form.ComboBoxRura, Padded("Stal: rura", 45) + "x"); }, 3,
+       "Rodzaj przewodu ??"},
+      {"wall thickness empty", kWorkedExample,
+       [](Calc& c) { OnlyItem(c.form.ComboBoxRura, Padded("Stal: rura", 45) + "114.3"); }, 3,
+       "Rodzaj przewodu ???"},
+      {"wall thickness not a number", wall_spill, none, 3, "Rodzaj przewodu ????"},
+      {"difference below zero", kWorkedExample,
+       [](Calc& c) {
+         c.Set("EditTemperaturaMontazu", "80");
+         c.Set("EditTemperaturaTechnologiczna", "70");
+       },
+       3, "Różnica temperatur<0"},
+      {"difference 334", kWorkedExample,
+       [](Calc& c) {
+         c.Set("EditTemperaturaMontazu", "-34");
+         c.Set("EditTemperaturaTechnologiczna", "300");
+       },
+       3, "Różnica temperatur>333°C"},
+      {"difference 333 passes", kWorkedExample,
+       [](Calc& c) {
+         c.Set("EditTemperaturaMontazu", "-33");
+         c.Set("EditTemperaturaTechnologiczna", "300");
+       },
+       3, ""},
+      {"equal temperatures pass", kWorkedExample,
+       [](Calc& c) { c.Set("EditTemperaturaTechnologiczna", "10"); }, 3, ""},
+      {"pressure empty", kWorkedExample, set("EditCisnienie", " "), 4, "Ciśnienie ?"},
+      {"pressure not a number", kWorkedExample, set("EditCisnienie", "3 bar"), 4, "Ciśnienie ??"},
+      {"pressure below zero", kWorkedExample, set("EditCisnienie", "-0.1"), 4, "Ciśnienie<0"},
+      {"pressure above 99", kWorkedExample, set("EditCisnienie", "99.5"), 4, "Ciśnienie>99bar"},
+      {"pressure 0 passes", kWorkedExample, set("EditCisnienie", "0"), 4, ""},
+      {"pressure 99 passes", kWorkedExample, set("EditCisnienie", "99"), 4, ""},
+      {"no compensator", no_dn_match, none, 4, "Typ kompensatora ???"},
+      {"area empty", kWorkedExample,
+       [](Calc& c) { OnlyItem(c.form.ComboBoxMieszek, "K: DN100"); }, 4, "Ap [cm2] ?"},
+      {"area not a number", kWorkedExample,
+       [](Calc& c) { OnlyItem(c.form.ComboBoxMieszek, Padded("K: DN100", 45) + "a"); }, 4,
+       "Ap [cm2] ??"},
+      {"area zero", ap_zero, none, 4, "Ap [cm2] <0"},
+      {"spring rate empty", kWorkedExample,
+       [](Calc& c) { OnlyItem(c.form.ComboBoxMieszek, Padded("K: DN100", 45) + "100"); }, 4,
+       "Fx [N/mm] ?"},
+      {"spring rate not a number", ap_spill, none, 4, "Fx [N/mm] ??"},
+      {"spring rate zero", fx_zero, none, 4, "Fx [N/mm]<0"},
+      {"length empty", kWorkedExample, set("EditML", ""), 4, "L ?"},
+      {"length not a number", kWorkedExample, set("EditML", "5m"), 4, "L ??"},
+      {"length 0.09", kWorkedExample, set("EditML", "0.09"), 4, "L<0.1m"},
+      {"length 99.01", kWorkedExample, set("EditML", "99,01"), 4, "L>99m"},
+      {"length 0.1 passes", kWorkedExample, set("EditML", "0.1"), 4, ""},
+      {"length 99 passes", kWorkedExample, set("EditML", "99"), 4, ""},
+  };
+  for (const auto& k : cases) {
+    Calc c(k.catalogue);
+    k.setup(c);
+    EXPECT_EQ(c.Compute(k.tab), k.message) << k.name;
+    if (*k.message) {
+      EXPECT_TRUE(c.form.TimerMigacz->Enabled()) << k.name;
+      EXPECT_EQ(c.Warnings(), "") << k.name;
+    }
+  }
+}
+
+TEST(Recalculate, ComputesTheTabAskedForOrTheActiveOne) {
+  Calc c(kWorkedExample);
+  auto& f = c.form;
+  f.PageControl->SetActivePageIndex(0);
+  f.ValueListEditorL->SetValue(2, "kept");
+  f.Recalculate(3);
+  EXPECT_EQ(c.Row(3, 2), "283 951");
+  EXPECT_EQ(c.Row(0, 2), "kept");  // other tabs are left as they were
+  f.PageControl->SetActivePageIndex(3);
+  f.ValueListEditorB->SetValue(2, "stale");
+  f.Recalculate(6);
+  EXPECT_EQ(c.Row(3, 2), "283 951");
+  EXPECT_EQ(f.ValueListEditorB->CurrentRow(), 3);
+  EXPECT_EQ(f.TabToCompute(-1), 3);
+  EXPECT_EQ(f.TabToCompute(5), 5);
+}
+
+TEST(Recalculate, TabSwitchByTheUserRecalculates) {
+  Calc c(kWorkedExample);
+  c.form.PageControl->UserSelect(3);
+  EXPECT_EQ(c.Row(3, 4), "227");
+}
+
+TEST(Recalculate, AMaterialNamedLikeTheStartOfAnotherKeepsItsOwnProperties) {
+  Calc c(
+      "RURY\nStal nierdzewna\n0.016\n200000\n130\n114.3 3.6 DN100\n"
+      "RURY\nStal\n0.012\n210000\n120\n114.3 3.6 DN100\n");
+  c.form.ComboBoxMaterial->UserSelect(1);
+  EXPECT_EQ(c.Compute(3), "");
+  EXPECT_DOUBLE_EQ(c.form._E, 210000);
+  EXPECT_DOUBLE_EQ(c.form._at, 0.012);
+  EXPECT_DOUBLE_EQ(c.form._gw, 120);
+  EXPECT_EQ(c.Row(3, 4), "227");  // 210000 * 0.012 * 90 / 1000 MPa
+}
+
+TEST(Recalculate, WithoutAMatchingMaterialForcesAreZero) {
+  Calc c(kWorkedExample);
+  c.Compute(3);  // finds the material: allowable 120
+  OnlyItem(c.form.ComboBoxRura, ListItem("Inny: rura", 114.3, 3.6, 100, true));
+  EXPECT_EQ(c.Compute(3), "");
+  EXPECT_EQ(c.Row(3, 2), "0");
+  EXPECT_EQ(c.Row(3, 4), "0.000");
+  EXPECT_EQ(c.Row(3, 5), "0");
+  EXPECT_DOUBLE_EQ(c.form._gw, 120);  // kept from the previous calculation
+}
+
+TEST(Recalculate, FloatingPointFaultShowsFemAndKeepsEarlierRows) {
+  // A solid bar of 1e300 mm: its wall area overflows a double.
+  Calc c("RURY\nStal\n0.012\n210000\n120\n1e300 5e299 DN100\nKOMPENSATORY\nK\n100 100 DN100\n");
+  EXPECT_EQ(c.Compute(3), "FEM");
+  EXPECT_EQ(c.Row(3, 4), "227");
+  EXPECT_EQ(c.Row(3, 5), "189");
+  EXPECT_EQ(c.Row(3, 2), "");
+  EXPECT_EQ(c.Compute(4), "FEM");
+  EXPECT_EQ(c.Row(4, 3), "27");
+  EXPECT_EQ(c.Row(4, 2), "8 400");
+  EXPECT_EQ(c.Row(4, 4), "");
+  // The next calculation starts clean.
+  c.form.ComboBoxRura->Clear();
+  EXPECT_EQ(c.Compute(3), "Rodzaj przewodu");
+}
+
+TEST(Recalculate, ErrorLabelEmptiesFieldsKeepTheirValues) {
+  Calc c(kWorkedExample);
+  c.Compute(4);
+  EXPECT_DOUBLE_EQ(c.form._L, 50);
+  c.Set("EditML", "200");
+  EXPECT_EQ(c.Compute(4), "L>99m");
+  EXPECT_DOUBLE_EQ(c.form._L, 200);  // written before the failed check
+  EXPECT_DOUBLE_EQ(c.form._cis, 3);
+  for (int row = 1; row <= 8; ++row) EXPECT_EQ(c.Row(4, row), "") << row;
+}
+
+TEST(Indicators, SwitchOnBlinkAndClear) {
+  Calc c(kWorkedExample);
+  auto& f = c.form;
+  EXPECT_EQ(c.Compute(3), "");
+  EXPECT_EQ(c.Warnings(), "Image_5");
+  EXPECT_TRUE(f.Timer_5->Enabled());
+  EXPECT_FALSE(f.Timer_7->Enabled());
+  EXPECT_FALSE(f.TimerMigacz->Enabled());
+  EXPECT_EQ(f.Timer_5->Interval(), 600);
+  EXPECT_EQ(f.TimerMigacz->Interval(), 800);
+  f.Timer_5->Fire();
+  EXPECT_FALSE(f.Image_5->Visible());
+  f.Timer_5->Fire();
+  EXPECT_TRUE(f.Image_5->Visible());
+
+  c.Set("EditTemperaturaMontazu", "x");  // recalculates the active (bellows) tab
+  c.Compute(3);
+  EXPECT_EQ(c.Warnings(), "");  // a failed check shows only the label
+  EXPECT_FALSE(f.Timer_5->Enabled());
+  EXPECT_TRUE(f.TimerMigacz->Enabled());
+  f.TimerMigacz->Fire();
+  EXPECT_FALSE(f.LabelErr->Visible());
+  f.Timer_5->Fire();  // a disabled timer does nothing
+  EXPECT_FALSE(f.Image_5->Visible());
+
+  c.Set("EditTemperaturaMontazu", "10");
+  EXPECT_EQ(c.Compute(3), "");
+  EXPECT_TRUE(f.LabelErr->Visible());
+  EXPECT_FALSE(f.TimerMigacz->Enabled());
+}
+
+TEST(Indicators, PercentTextThresholdsUseTheUnroundedValue) {
+  struct Case {
+    int kind;
+    double value;
+    const char* text;
+    const char* warnings;
+  };
+  const Case cases[] = {
+      {5, 99.4, "99", "Image_5"}, {5, 99, "99", ""},         {5, 189, "189", "Image_5"},
+      {7, 9.6, "10", "Image_7"},  {7, 10, "10", ""},         {8, -5, "-5", "Image_81 Image_82"},
+      {8, 5, "5", "Image_81"},    {8, 10, "10", ""},         {8, 50, "50", ""},
+      {6, -50, "-50", ""},        {8, -0.3, "0", "Image_81 Image_82"},
+  };
+  for (const auto& k : cases) {
+    Calc c("");
+    c.form.WarningsOff();
+    EXPECT_EQ(c.form.PercentText(k.kind, k.value), k.text) << k.kind << ' ' << k.value;
+    EXPECT_EQ(c.Warnings(), k.warnings) << k.kind << ' ' << k.value;
+  }
+  Calc c("");
+  c.form.WarningsOff();
+  EXPECT_THROW(c.form.PercentText(8, std::nan("")), CalcFault);
+  EXPECT_EQ(c.Warnings(), "Image_81 Image_82");  // not a number crosses every threshold
+}
+
+TEST(StartUp, BeforeTheListsAreFilled) {
+  Catalogue empty;
+  TFormKompensacja form(empty);
+  form.FormCreate();
+  EXPECT_EQ(form.LabelErr->Caption(), "Rodzaj przewodu");
+  EXPECT_EQ(form.PageControl->ActivePageIndex(), 4);
+  EXPECT_EQ(form.NAZWA_PLIKU_Z_DANYMI, "BezNazwy.Zrv");
+  EXPECT_DOUBLE_EQ(form.ObliczeniowaRoznicaTemperatur, 90);
+  EXPECT_EQ(form.LabelWyliczonaRoznicaTemperatur->Caption(), "90°C");
+  EXPECT_EQ(form.EditML->Text(), "50");
+  EXPECT_EQ(form.EditLkat->Text(), "60");
+  EXPECT_GT(form.DateTimePicker->DateTime(), 0);
+}
+
+TEST(StartUp, CatalogueWithoutCompensatorsStopsTheBellowsTab) {
+  Calc c("RURY\nStal\n0.012\n210000\n120\n114.3 3.6 DN100\n");
+  EXPECT_EQ(c.form.ComboBoxMieszek->Count(), 0u);
+  EXPECT_EQ(c.Compute(4), "Typ kompensatora ???");
+}
+
+}  // namespace
+}  // namespace zorvan

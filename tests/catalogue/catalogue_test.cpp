@@ -1,0 +1,319 @@
+#include "catalogue/catalogue.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <random>
+
+namespace zorvan {
+namespace {
+
+Catalogue Load(std::string_view text, bool* ok = nullptr) {
+  Catalogue c;
+  MemorySource source(text);
+  const bool result = c.LoadCatalogue(source);
+  if (ok) *ok = result;
+  return c;
+}
+
+std::string Trans(const Str128& name, const Str128& mask,
+                  const FragmentLookup& lookup = nullptr) {
+  std::string trans = "unchanged";
+  TranslateCatalogueName(name, mask, trans, lookup, "ctx;");
+  return trans;
+}
+
+TEST(Catalogue, ReadsTheDocumentedExample) {
+  bool ok = false;
+  const Catalogue c = Load(
+      "; catalogue of the calculator\n"
+      "RURY\n"
+      "@Stal czarna@ P235GH\n"
+      "0,012\n"
+      "210000 ; E in MPa\n"
+      "120\n"
+      "21.3   2.6   DN15\n"
+      "33.7 3.2 DN 25 @bez szwu@\n"
+      "kompensatory\n"
+      "@Kompensator osiowy@\n"
+      "12.5 35 DN50\n",
+      &ok);
+  EXPECT_TRUE(ok);
+  ASSERT_EQ(c.Materials.size(), 1u);
+  const TRura& m = c.Materials[0];
+  EXPECT_EQ(m.nazwa, "Stal czarna P235GH:");
+  EXPECT_EQ(m.miejsce, std::string(11, '1') + std::string(8, '0'));
+  EXPECT_DOUBLE_EQ(m.t, 0.012);
+  EXPECT_DOUBLE_EQ(m.e, 210000);
+  EXPECT_DOUBLE_EQ(m.g, 120);
+  ASSERT_EQ(m.ilosc, 2);
+  EXPECT_DOUBLE_EQ(m.tab[0].Dzew, 21.3);
+  EXPECT_DOUBLE_EQ(m.tab[0].Gscianki, 2.6);
+  EXPECT_EQ(m.tab[0].opis, "DN15");
+  EXPECT_DOUBLE_EQ(m.tab[0].DN, 15);
+  EXPECT_EQ(m.tab[1].opis, "DN 25 bez szwu");
+  EXPECT_EQ(m.tab[1].miejsce, std::string(6, '0') + std::string(8, '1'));
+  EXPECT_DOUBLE_EQ(m.tab[1].DN, 25);
+  ASSERT_EQ(c.CompensatorGroups.size(), 1u);
+  const TKompensator& g = c.CompensatorGroups[0];
+  EXPECT_EQ(g.nazwa, "Kompensator osiowy:");
+  EXPECT_EQ(g.miejsce, std::string(18, '1') + "0");
+  ASSERT_EQ(g.ilosc, 1);
+  EXPECT_DOUBLE_EQ(g.tab[0].Ap, 12.5);
+  EXPECT_DOUBLE_EQ(g.tab[0].Fx, 35);
+  EXPECT_DOUBLE_EQ(g.tab[0].DN, 50);
+}
+
+TEST(Catalogue, EmptyOrCommentOnlyFilesGiveNoRecordsAndSucceed) {
+  for (std::string_view text : {"", "; only\n\n   ; comments\n\t\n", "\n\n\n"}) {
+    bool ok = false;
+    const Catalogue c = Load(text, &ok);
+    EXPECT_TRUE(ok);
+    EXPECT_TRUE(c.Materials.empty());
+    EXPECT_TRUE(c.CompensatorGroups.empty());
+  }
+}
+
+TEST(Catalogue, LinePreparation) {
+  const Catalogue c = Load(
+      "Rury\n"
+      "Stal: czarna\n"   // a colon in a name is stored as a semicolon
+      "0,5\n"            // decimal comma
+      "100\n"
+      "1\n"
+      "  10 1 DN10\topis ; comment\n"   // tab inside the description becomes a blank
+      "   ; 20 2 DN20 skipped\n"
+      "\r\n");
+  ASSERT_EQ(c.Materials.size(), 1u);
+  EXPECT_EQ(c.Materials[0].nazwa, "Stal; czarna:");
+  EXPECT_DOUBLE_EQ(c.Materials[0].t, 0.5);
+  ASSERT_EQ(c.Materials[0].ilosc, 1);
+  EXPECT_EQ(c.Materials[0].tab[0].opis, "DN10 opis");
+}
+
+TEST(Catalogue, HeadersInAnyCaseAndMarkedHeaderIsData) {
+  const Catalogue c = Load(
+      "kompensatory\n@Grupa@\n1 2 DN15\n@RURY@ 3 DN20\n"
+      "Kompensatory\nRURY\n");  // a header as the name is a name
+  ASSERT_EQ(c.CompensatorGroups.size(), 2u);
+  EXPECT_EQ(c.CompensatorGroups[0].ilosc, 2);
+  EXPECT_EQ(c.CompensatorGroups[0].tab[1].opis, "");  // "RURY" is no number
+  EXPECT_EQ(c.CompensatorGroups[1].nazwa, "RURY:");
+  EXPECT_EQ(Trans(c.CompensatorGroups[1].nazwa, c.CompensatorGroups[1].miejsce), "RURY:");
+  EXPECT_TRUE(c.Materials.empty());
+}
+
+TEST(Catalogue, MaterialPropertyLimits) {
+  struct Case {
+    const char *t, *e, *g;
+    bool usable;
+  };
+  const Case cases[] = {
+      {"0.012", "210000", "0.4", false}, {"0.012", "210000", "0.5", true},
+      {"0.012", "10", "120", true},      {"0.012", "9.99", "120", false},
+      {"1e-11", "210000", "120", false},  // compared in extended precision
+      {"2e-11", "210000", "120", true},  {"abc", "210000", "120", false},
+      {"0.012", "", "120", false},
+  };
+  for (const auto& k : cases) {
+    const std::string text = std::string("RURY\nM\n") + k.t + "\n" + (*k.e ? k.e : ";") + "\n" + k.g +
+                             "\n10 1 DN10\n";
+    const Catalogue c = Load(text);
+    ASSERT_EQ(c.Materials.size(), 1u) << text;
+    EXPECT_EQ(c.Materials[0].ilosc, k.usable ? 1 : 0) << k.t << ' ' << k.e << ' ' << k.g;
+  }
+}
+
+TEST(Catalogue, EntryLines) {
+  struct Case {
+    const char* line;
+    double first, second;
+    const char* opis;
+    double dn;
+  };
+  const Case cases[] = {
+      {"21.3 2.6 DN15", 21.3, 2.6, "DN15", 15},
+      {"21.3 2.6", 21.3, 0, "", 0},            // the second number needs text after it
+      {"21.3", 0, 0, "", 0},
+      {"DN15 21.3 2.6", 0, 0, "", 0},          // starts with its description
+      {"21.3 x DN15", 21.3, 0, "", 0},         // an invalid second number ends the line
+      {"1 2 DN", 1, 2, "DN", 0},
+      {"1 2 dn 80 more words", 1, 2, "dn 80 more words", 80},
+      {"1 2 Dn50x", 1, 2, "Dn50x", 0},
+      {"1 2 opis", 1, 2, "opis", 0},
+      {"1e2 2.5e0 DN100", 100, 2.5, "DN100", 100},
+  };
+  for (const auto& k : cases) {
+    const std::string text(k.line);
+    const CatalogueEntry e = ParseCatalogueEntry(text, std::string(text.size(), '0'));
+    EXPECT_DOUBLE_EQ(e.first, k.first) << k.line;
+    EXPECT_DOUBLE_EQ(e.second, k.second) << k.line;
+    EXPECT_EQ(e.opis, k.opis) << k.line;
+    EXPECT_DOUBLE_EQ(e.DN, k.dn) << k.line;
+  }
+  EXPECT_EQ(ParseCatalogueEntry("1 2 DN15", "0").opis, "");  // mask of another length
+}
+
+TEST(Catalogue, TextsAreCutAt128WithTheirMasks) {
+  const std::string name(200, 'x');
+  const Catalogue c = Load("KOMPENSATORY\n@" + name + "@\n1 2 DN15 @" + name + "@\n");
+  ASSERT_EQ(c.CompensatorGroups.size(), 1u);
+  EXPECT_EQ(c.CompensatorGroups[0].nazwa.size(), 128u);
+  EXPECT_EQ(c.CompensatorGroups[0].miejsce.size(), 128u);
+  EXPECT_EQ(c.CompensatorGroups[0].tab[0].opis.size(), 128u);
+  EXPECT_EQ(c.CompensatorGroups[0].tab[0].miejsce.size(), 128u);
+}
+
+TEST(Catalogue, TranslateCatalogueName) {
+  const auto lookup = [](std::string_view fragment, std::string_view context) -> std::string {
+    EXPECT_EQ(context, "ctx;");
+    if (fragment == "Kompensator") return "Compensator";
+    if (fragment == "bez szwu") return "seamless";
+    return "";
+  };
+  // Group name "@Kompensator@ typ A": eleven 1s and seven 0s with the colon.
+  const Catalogue c = Load("KOMPENSATORY\n@Kompensator@ typ A\n");
+  EXPECT_EQ(c.CompensatorGroups[0].miejsce, std::string(11, '1') + std::string(7, '0'));
+  EXPECT_EQ(Trans(c.CompensatorGroups[0].nazwa, c.CompensatorGroups[0].miejsce), "Kompensator typ A:");
+  EXPECT_EQ(Trans(c.CompensatorGroups[0].nazwa, c.CompensatorGroups[0].miejsce, lookup),
+            "Compensator typ A:");
+  // Two runs are translated, a third stays.
+  EXPECT_EQ(Trans("Kompensator x bez szwu y Kompensator", std::string(11, '1') + "000" +
+                                                          std::string(8, '1') + "000" +
+                                                          std::string(11, '1'),
+                  lookup),
+            "Compensator x seamless y Kompensator");
+  EXPECT_EQ(Trans("abc", "01"), "unchanged");  // mask of another length
+  // Windows-1250 names come out as UTF-8.
+  EXPECT_EQ(Trans("Mied\x9F:", "00000"), "Miedź:");
+}
+
+TEST(Catalogue, TranslationIsTheSameHoweverOftenApplied) {
+  Catalogue c = Load("RURY\n@Stal@ X\n0.012\n210000\n120\n10 1 DN10 @bez szwu@\n");
+  const auto lookup = [](std::string_view f, std::string_view) -> std::string {
+    return f == "Stal" ? "Steel" : "";
+  };
+  c.TranslateAll(lookup);
+  const std::string once = c.Materials[0].trans + c.Materials[0].tab[0].trans;
+  c.TranslateAll(lookup);
+  EXPECT_EQ(c.Materials[0].trans + c.Materials[0].tab[0].trans, once);
+  EXPECT_EQ(once, "Steel X:DN10 bez szwu");
+}
+
+TEST(Catalogue, DataBeforeTheFirstHeaderAndSurplusAreSkipped) {
+  std::string text = "stray line\n1 2 3\nKOMPENSATORY\nG\n";
+  for (int i = 0; i < 600; ++i) text += "1 2 DN15\n";
+  const Catalogue c = Load(text);
+  ASSERT_EQ(c.CompensatorGroups.size(), 1u);
+  EXPECT_EQ(c.CompensatorGroups[0].ilosc, 510);
+
+  std::string many;
+  for (int i = 0; i < 600; ++i) many += "KOMPENSATORY\nG\n1 2 DN15\nRURY\nM\n0.012\n210000\n120\n";
+  const Catalogue d = Load(many);
+  EXPECT_EQ(d.CompensatorGroups.size(), 512u);
+  EXPECT_EQ(d.Materials.size(), 512u);
+}
+
+TEST(Catalogue, FiveHundredTwelveSkippedLinesEndTheFile) {
+  auto with_gap = [](int gap) {
+    std::string text = "KOMPENSATORY\nA\n";
+    for (int i = 0; i < gap; ++i) text += (i % 2) ? "\n" : "; comment\n";
+    return Load(text + "KOMPENSATORY\nB\n").CompensatorGroups.size();
+  };
+  EXPECT_EQ(with_gap(511), 2u);
+  EXPECT_EQ(with_gap(512), 1u);
+}
+
+TEST(Catalogue, HostileInputsEndCleanly) {
+  std::mt19937 rng(12345);
+  std::string binary(1 << 20, '\0');
+  for (char& ch : binary) ch = static_cast<char>(rng());
+  const std::string long_line = "KOMPENSATORY\n" + std::string(100000, 'A') + "\n1 2 DN15 " +
+                                std::string(100000, '@') + "\n";
+  std::string nuls = "RURY\nSt";
+  nuls += '\0';
+  nuls += "al\n0.012\n21";
+  nuls += '\0';
+  nuls += "00\n120\n10 1 DN10";
+  nuls += '\0';
+  nuls += '\n';
+  const std::string cr_only = "RURY\rM\r0.012\r210000\r120\r10 1 DN10\r";
+  for (const std::string* text : std::initializer_list<const std::string*>{&binary, &long_line, &nuls, &cr_only}) {
+    bool ok = false;
+    const Catalogue c = Load(*text, &ok);
+    EXPECT_TRUE(ok);
+    for (const auto& m : c.Materials) EXPECT_LE(m.nazwa.size(), 128u);
+  }
+  const Catalogue crs = Load(cr_only);
+  ASSERT_EQ(crs.Materials.size(), 1u);
+  EXPECT_EQ(crs.Materials[0].ilosc, 1);
+  const Catalogue with_nuls = Load(nuls);
+  ASSERT_EQ(with_nuls.Materials.size(), 1u);
+  EXPECT_EQ(with_nuls.Materials[0].nazwa, std::string("St\0al:", 6));
+  EXPECT_EQ(with_nuls.Materials[0].ilosc, 0);  // a NUL inside "21?00" makes it no number
+}
+
+// A source that fails part-way, as a read error on disk does.
+class FailingSource final : public ByteSource {
+ public:
+  FailingSource(std::string data, std::size_t fail_at) : data_(std::move(data)), fail_at_(fail_at) {}
+  std::size_t Read(char* buf, std::size_t n) override {
+    if (pos_ >= fail_at_) {
+      failed_ = true;
+      return 0;
+    }
+    const std::size_t k = std::min({n, fail_at_ - pos_, data_.size() - pos_, std::size_t{5}});
+    std::copy_n(data_.data() + pos_, k, buf);
+    pos_ += k;
+    return k;
+  }
+  bool Failed() const noexcept override { return failed_; }
+
+ private:
+  std::string data_;
+  std::size_t fail_at_, pos_ = 0;
+  bool failed_ = false;
+};
+
+TEST(Catalogue, ReadErrorKeepsStoredSectionsAndDropsTheOneBeingRead) {
+  const std::string text = "KOMPENSATORY\nA\n1 2 DN15\nKOMPENSATORY\nB\n1 2 DN15\n1 2 DN20\n";
+  Catalogue c;
+  FailingSource source(text, text.find("1 2 DN20"));
+  EXPECT_FALSE(c.LoadCatalogue(source));
+  ASSERT_EQ(c.CompensatorGroups.size(), 1u);
+  EXPECT_EQ(c.CompensatorGroups[0].nazwa, "A:");
+}
+
+TEST(Catalogue, Files) {
+  Catalogue c;
+  EXPECT_FALSE(c.LoadCatalogueFile("/nonexistent/ZORVANFIXDAT.TXT"));
+  EXPECT_TRUE(c.Materials.empty());
+  EXPECT_FALSE(c.LoadCatalogueFile("/"));  // a directory cannot be read
+  EXPECT_TRUE(c.LoadCatalogueFile(std::string(ZORVAN_BIN_DIR) + "/ZORVANFIXDAT.TXT"));
+}
+
+TEST(Catalogue, ShippedCatalogueIsComplete) {
+  Catalogue c;
+  ASSERT_TRUE(c.LoadCatalogueFile(std::string(ZORVAN_BIN_DIR) + "/ZORVANFIXDAT.TXT"));
+  ASSERT_GE(c.Materials.size(), 5u);
+  ASSERT_GE(c.CompensatorGroups.size(), 2u);
+  c.TranslateAll(nullptr);
+  // Every steel size DN15 to DN600 has a bellows in every pressure class.
+  for (const auto& m : c.Materials) {
+    EXPECT_GT(m.ilosc, 0) << m.trans;
+    for (int i = 0; i < m.ilosc; ++i) {
+      EXPECT_GT(m.tab[i].Dzew, 2 * m.tab[i].Gscianki) << m.trans << m.tab[i].trans;
+      if (m.trans.rfind("Stal", 0) != 0) continue;
+      for (const auto& g : c.CompensatorGroups) {
+        bool found = false;
+        for (const auto& v : g.tab) found |= v.DN == m.tab[i].DN;
+        EXPECT_TRUE(found) << g.trans << " lacks DN" << m.tab[i].DN;
+      }
+    }
+  }
+  EXPECT_EQ(c.Materials[0].trans, "Stal węglowa P235GH:");
+}
+
+}  // namespace
+}  // namespace zorvan

@@ -1,0 +1,161 @@
+// The headless calculator: its output format, options and exit status, in
+// process and as the installed program.
+
+#include "cli/zorvan_calc.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace zorvan::cli {
+namespace {
+
+const std::string kWorked = std::string(ZORVAN_TEST_DATA) + "/worked_example.txt";
+
+struct Outcome {
+  int status;
+  std::string out, err;
+};
+
+Outcome Calc(std::vector<std::string> args) {
+  setenv("LC_ALL", "C", 1);
+  std::ostringstream out, err;
+  const int status = RunCalc(args, out, err);
+  return {status, out.str(), err.str()};
+}
+
+TEST(ZorvanCalc, WorkedExamplesOnTheirTabs) {
+  const Outcome r = Calc({"--catalogue", kWorked, "--tab", "3"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out,
+            "[Brak kompensacji]\n"
+            "-\t\n"
+            "Siła F [N]\t283 951\n"
+            "-\t\n"
+            "Naprężenie σ [MPa]\t227\n"
+            "Wykorzystanie naprężeń [%]\t189\n"
+            "-\t\n"
+            "-\t\n"
+            "-\t\n"
+            "warnings\tImage_5\n");
+  const Outcome m = Calc({"--catalogue", kWorked});  // the active tab: bellows
+  EXPECT_EQ(m.status, 0);
+  EXPECT_EQ(m.out,
+            "[Kompensator mieszkowy]\n"
+            "-\t\n"
+            "Siła F [N]\t8 400\n"
+            "Przemieszczenie x [mm]\t27\n"
+            "Naprężenie σ [MPa]\t7\n"
+            "Wykorzystanie naprężeń [%]\t6\n"
+            "-\t\n"
+            "Skuteczność kompensacji [%]\t97\n"
+            "Redukcja naprężeń [%]\t97\n");
+}
+
+TEST(ZorvanCalc, AllTabsInIndexOrder) {
+  const Outcome r = Calc({"--catalogue", kWorked, "--tab", "all"});
+  EXPECT_EQ(r.status, 0);
+  std::vector<std::string> headers;
+  std::istringstream lines(r.out);
+  for (std::string line; std::getline(lines, line);)
+    if (!line.empty() && line[0] == '[') headers.push_back(line);
+  EXPECT_EQ(headers, (std::vector<std::string>{"[Kompensacja L]", "[Kompensacja U]", "[Kompensacja Z]",
+                                               "[Brak kompensacji]", "[Kompensator mieszkowy]",
+                                               "[Kompensacja 2Z]"}));
+}
+
+TEST(ZorvanCalc, SetsAndPicksApplyInOrderAsTheUserWould) {
+  const Outcome r = Calc({"--catalogue", kWorked, "--set", "EditML=200", "--tab", "4"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.out.find("error\tL>99m\n"), std::string::npos) << r.out;
+  // A later --set mends it; the pressure's change is calculated too.
+  const Outcome ok = Calc({"--catalogue", kWorked, "--set", "EditML=200", "--set", "EditML=50", "--set",
+                       "EditCisnienie=0", "--tab", "4"});
+  EXPECT_EQ(ok.status, 0);
+  EXPECT_NE(ok.out.find("Siła F [N]\t5 400\n"), std::string::npos) << ok.out;
+  const Outcome temp = Calc({"--catalogue", kWorked, "--set", "EditTemperaturaMontazu=-34", "--set",
+                         "EditTemperaturaTechnologiczna=300", "--tab", "3"});
+  EXPECT_EQ(temp.status, 1);
+  EXPECT_NE(temp.out.find("error\tRóżnica temperatur>333°C\n"), std::string::npos) << temp.out;
+  const Outcome pick = Calc({"--catalogue", kWorked, "--pick", "ComboBoxMieszek=0", "--pick",
+                         "ComboBoxMaterial=0", "--pick", "ComboBoxRura=0", "--tab", "4"});
+  EXPECT_EQ(pick.status, 0) << pick.err;
+}
+
+TEST(ZorvanCalc, UsageErrorsAreStatus2WithOneLine) {
+  const std::vector<std::vector<std::string>> bad = {
+      {"--tab", "6"},
+      {"--tab"},
+      {"--tab", "x"},
+      {"--frobnicate"},
+      {"--set", "EditML"},
+      {"--set", "NoSuchEdit=1"},
+      {"--set", "LabelML=1"},  // a label is no edit
+      {"--pick", "ComboBoxRura=x"},
+      {"--pick", "ComboBoxRura=99"},
+      {"--pick", "EditML=0"},
+      {"--catalogue", "/nonexistent/catalogue.txt"},
+  };
+  for (auto args : bad) {
+    if (args[0] != "--catalogue") args.insert(args.begin(), {"--catalogue", kWorked});
+    const Outcome r = Calc(args);
+    EXPECT_EQ(r.status, 2) << args.back();
+    EXPECT_NE(r.err.find("zorvan-calc: "), std::string::npos) << args.back();
+    EXPECT_EQ(r.out, "") << args.back();
+  }
+}
+
+TEST(ZorvanCalc, BadCataloguesNeverCrash) {
+  const std::string dir = ::testing::TempDir();
+  auto write = [&](const std::string& name, const std::string& content) {
+    const std::string path = dir + "/" + name;
+    std::ofstream(path, std::ios::binary) << content;
+    return path;
+  };
+  std::string binary;
+  for (int i = 0; i < 200000; ++i) binary += static_cast<char>((i * 7919) % 256);
+  std::string sections;
+  for (int i = 0; i < 600; ++i) sections += "KOMPENSATORY\nG\n1 2 DN15\nRURY\nM\n0.012\n210000\n120\n10 1 DN15\n";
+  const std::string files[] = {
+      write("empty.txt", ""),
+      write("binary.txt", binary),
+      write("long.txt", "RURY\n" + std::string(100000, 'x') + "\n0.012\n210000\n120\n10 1 DN15\n"),
+      write("nul.txt", std::string("RURY\n\0\0\0\n0.012\n\0\n", 17)),
+      write("sections.txt", sections),
+  };
+  for (const auto& file : files) {
+    const Outcome r = Calc({"--catalogue", file, "--tab", "all"});
+    EXPECT_NE(r.status, 2) << file << r.err;
+    EXPECT_NE(r.out.find("[Kompensacja 2Z]"), std::string::npos) << file;
+  }
+  // Nothing readable: every tab answers with the pipe label's caption.
+  const Outcome empty = Calc({"--catalogue", files[0], "--tab", "3"});
+  EXPECT_EQ(empty.status, 1);
+  EXPECT_NE(empty.out.find("error\tRodzaj przewodu\n"), std::string::npos);
+}
+
+// The program itself, started from its directory beside the shipped catalogue.
+TEST(ZorvanCalc, ShippedProgramRunsOnTheShippedCatalogue) {
+  const std::string program = std::string(ZORVAN_BIN_DIR) + "/zorvan-calc";
+  FILE* pipe = popen(("LC_ALL=pl_PL.UTF-8 '" + program + "' --tab all 2>&1").c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string out;
+  char buf[4096];
+  for (std::size_t n; (n = fread(buf, 1, sizeof buf, pipe)) > 0;) out.append(buf, n);
+  const int status = pclose(pipe);
+  EXPECT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << out;
+  EXPECT_NE(out.find("[Kompensator mieszkowy]"), std::string::npos) << out;
+  EXPECT_EQ(out.find("error\t"), std::string::npos) << out;
+  // The largest steel pipe with its largest bellows: decimal commas where a
+  // value has decimals, Polish letters intact.
+  EXPECT_NE(out.find("Naprężenie σ [MPa]\t"), std::string::npos);
+  const Outcome usage = Calc({"--bogus"});
+  EXPECT_EQ(usage.status, 2);
+}
+
+}  // namespace
+}  // namespace zorvan::cli

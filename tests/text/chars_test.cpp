@@ -1,0 +1,36 @@
+#include "text/chars.h"
+
+#include <gtest/gtest.h>
+
+namespace zorvan::text {
+namespace {
+
+TEST(Chars, PositionsCountCharactersNotBytes) {
+  const std::string s = "Różnica: ąę";  // ó, ż, ą, ę take two bytes each
+  EXPECT_EQ(CharCount(s), 11u);
+  EXPECT_EQ(CopyChars(s, 1, 7), "Różnica");
+  EXPECT_EQ(CopyChars(s, 10, 5), "ąę");
+  EXPECT_EQ(DropChars(s, 9), " ąę");
+}
+
+TEST(Chars, CopyNeverReadsOutside) {
+  EXPECT_EQ(CopyChars("abc", 3, 100), "c");
+  EXPECT_EQ(CopyChars("abc", 4, 1), "");
+  EXPECT_EQ(CopyChars("abc", 0, 2), "a");  // position 0 counts from 1
+  EXPECT_EQ(CopyChars("abc", -5, 3), "");
+  EXPECT_EQ(CopyChars("abc", 2, 0), "");
+  EXPECT_EQ(DropChars("abc", 10), "");
+}
+
+TEST(Chars, PadAndTrim) {
+  std::string s = "ł";
+  PadRight(s, 3);
+  EXPECT_EQ(s, "ł  ");
+  PadRight(s, 2);  // never cuts
+  EXPECT_EQ(s, "ł  ");
+  EXPECT_EQ(Trim(std::string_view("\t \x01 a b \r\n", 10)), "a b");
+  EXPECT_EQ(Trim("   "), "");
+}
+
+}  // namespace
+}  // namespace zorvan::text
