@@ -186,7 +186,7 @@ TEST(Catalogue, TranslateCatalogueName) {
             "Compensator x seamless y Kompensator");
   EXPECT_EQ(Trans("abc", "01"), "unchanged");  // mask of another length
   // Windows-1250 names come out as UTF-8.
-  EXPECT_EQ(Trans("Mied\x9F:", "00000"), "Miedź:");
+  EXPECT_EQ(Trans("Mied\x9F:", "000000"), "Miedź:");
 }
 
 TEST(Catalogue, TranslationIsTheSameHoweverOftenApplied) {

@@ -10,7 +10,7 @@ TEST(Chars, PositionsCountCharactersNotBytes) {
   EXPECT_EQ(CharCount(s), 11u);
   EXPECT_EQ(CopyChars(s, 1, 7), "Różnica");
   EXPECT_EQ(CopyChars(s, 10, 5), "ąę");
-  EXPECT_EQ(DropChars(s, 9), " ąę");
+  EXPECT_EQ(DropChars(s, 8), " ąę");
 }
 
 TEST(Chars, CopyNeverReadsOutside) {

@@ -28,7 +28,7 @@ TEST(Cp1250, UnmappableAndMalformedAreCounted) {
   EXPECT_EQ(Utf8ToCp1250("a\xE2\x82\xBD" "b", &missing), "a?b");  // rouble sign
   EXPECT_EQ(missing, 1u);
   EXPECT_EQ(Utf8ToCp1250("\xC3", &missing), "?");  // cut short
-  EXPECT_EQ(Utf8ToCp1250("\xC0\xAF", &missing), "??");  // overlong "/"
+  EXPECT_EQ(Utf8ToCp1250("\xC0\xAF", &missing), "?");  // overlong "/"
   EXPECT_EQ(Utf8ToCp1250("°¬", &missing), "\xB0\xAC");
   EXPECT_EQ(missing, 0u);
 }
