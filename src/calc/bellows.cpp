@@ -53,30 +53,30 @@ void TFormKompensacja::ObliczeniaKompensatorMieszkowy() {
   if (_L > 99) return ShowCalcError(ml + ">99m");
 
   // Thermal elongation [m]; each end moves by half of it.
-  _wydluzenie = static_cast<double>(X{_L} * _temp * _at / 1000);
+  _wydluzenie = Store(X{_L} * _temp * _at / 1000);
   SetRow(ValueListEditorM, 3, DisplacementText(_wydluzenie / 2));
   // Pressure thrust [N]: 1 bar acts as 10 N on each cm2 of effective area.
-  const double fp = static_cast<double>(X{_cis} * 10 * _Ap);
+  const double fp = Store(X{_cis} * 10 * _Ap);
   // Spring force [N] of the bellows compressed by the whole elongation [mm].
-  const double fs = static_cast<double>(X{_Fx} * _wydluzenie * 1000);
+  const double fs = Store(X{_Fx} * _wydluzenie * 1000);
   _sila = fp + fs;
   SetRow(ValueListEditorM, 2, ForceText(_sila));
 
   const X ring = X{_Dz} * _Dz - (X{_Dz} - 2 * X{_Gr}) * (_Dz - 2 * X{_Gr});
-  const double area = static_cast<double>(ring * kPi * 0.25L * 1e-6L);  // wall section [m2]
+  const double area = Store(ring * kPi * 0.25L * 1e-6L);  // wall section [m2]
   if (area > 1e-10) {
-    const double sigma = static_cast<double>(X{_sila} * 1e-6L / area);  // [MPa]
+    const double sigma = Store(X{_sila} * 1e-6L / area);  // [MPa]
     SetRow(ValueListEditorM, 4, ForceText(sigma));
-    if (_gw > 0.01) SetRow(ValueListEditorM, 5, PercentText(5, static_cast<double>(X{sigma} * 100 / _gw)));
+    if (_gw > 0.01) SetRow(ValueListEditorM, 5, PercentText(5, Store(X{sigma} * 100 / _gw)));
   }
 
   // Axial force of the fully restrained pipe [kN], from its stress E*at*temp
   // [kN/m2]; the field ends holding it, as on the frame tabs.
-  const double sigma0 = static_cast<double>(X{_E} * _at * _temp);
-  _sila = static_cast<double>(ring * kPi * sigma0 / 4 / 1e6L);
+  const double sigma0 = Store(X{_E} * _at * _temp);
+  _sila = Store(ring * kPi * sigma0 / 4 / 1e6L);
   if (_sila > 1e-7) {
     // Effectiveness: 100 * (1 - bellows force / restrained force).
-    const double e = static_cast<double>(100 - (X{fp} + fs) * 0.1L / _sila);
+    const double e = Store(100 - (X{fp} + fs) * 0.1L / _sila);
     SetRow(ValueListEditorM, 7, PercentText(7, e));
     SetRow(ValueListEditorM, 8, PercentText(8, e));
   }

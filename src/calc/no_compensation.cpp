@@ -14,12 +14,12 @@ void TFormKompensacja::ObliczeniaBrakKompensacji() {
   // Products are formed in extended precision and stored as doubles.
   using X = long double;
   // Stress of the restrained pipe [N/m2]: E*1e6 N/m2 times the strain at*1e-3*temp.
-  const double sigma = static_cast<double>(X{_E} * _at * _temp * 1000);
+  const double sigma = Store(X{_E} * _at * _temp * 1000);
   SetRow(ValueListEditorB, 4, StressText(sigma));
   if (_gw > 0.01)
-    SetRow(ValueListEditorB, 5, PercentText(5, static_cast<double>(X{sigma} * 1e-4L / _gw)));
+    SetRow(ValueListEditorB, 5, PercentText(5, Store(X{sigma} * 1e-4L / _gw)));
   // Wall area [mm2] -> [m2] times the stress gives the force [N].
-  _sila = static_cast<double>((X{_Dz} * _Dz - (X{_Dz} - 2 * X{_Gr}) * (_Dz - 2 * X{_Gr})) *
+  _sila = Store((X{_Dz} * _Dz - (X{_Dz} - 2 * X{_Gr}) * (_Dz - 2 * X{_Gr})) *
                               std::numbers::pi_v<long double> * sigma / 4 / 1e6L);
   SetRow(ValueListEditorB, 2, ForceText(_sila));
   ValueListEditorB->SetCurrentCell(1, 3);

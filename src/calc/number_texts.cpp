@@ -1,6 +1,7 @@
 #include "calc/number_texts.h"
 
 #include <cmath>
+#include <limits>
 
 #include "app/form_kompensacja.h"
 #include "text/numbers.h"
@@ -10,6 +11,12 @@ namespace zorvan {
 double Finite(double x) {
   if (!std::isfinite(x)) throw CalcFault{"non-finite result"};
   return x;
+}
+
+double Store(long double x) {
+  if (!std::isfinite(x) || std::fabs(x) > std::numeric_limits<double>::max())
+    throw CalcFault{"overflow"};
+  return static_cast<double>(x);
 }
 
 std::string GroupDigits(std::string plain) {

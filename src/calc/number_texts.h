@@ -30,4 +30,8 @@ std::string WholeText(double x);
 // Raises CalcFault when x is not finite; returns x.
 double Finite(double x);
 
+// Stores an extended-precision intermediate as a double, raising CalcFault
+// when it does not fit (an overflow) or is not a number.
+double Store(long double x);
+
 }  // namespace zorvan

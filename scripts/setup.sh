@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Sets up a fresh Debian or Ubuntu machine for ZORVAN TERMOWAL KOMPENSACJA,
+# builds it and then either runs it on the shipped data or runs every test.
+#
+#   scripts/setup.sh run    install what is missing, build, run the program
+#   scripts/setup.sh test   install what is missing, build with AddressSanitizer
+#                           and UndefinedBehaviorSanitizer, run all tests (ctest)
+set -euo pipefail
+
+mode=${1:-run}
+case "$mode" in
+  run | test) ;;
+  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+esac
+cd "$(dirname "$0")/.."
+
+# Build tools and the libraries of the tests and benchmarks, from the
+# distribution's packages only.
+packages=(cmake ninja-build g++ pkg-config libgtest-dev libbenchmark-dev)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo=sudo
+  echo "Installing: ${missing[*]}"
+  $sudo apt-get update -q
+  $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+jobs=$(nproc 2>/dev/null || echo 2)
+if [ "$mode" = run ]; then
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
+  cmake --build build -j "$jobs"
+  # The program's directory holds the programs and the data they read.
+  cd build/bin
+  exec ./zorvan-calc --tab all
+else
+  cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZORVAN_SANITIZE=ON
+  cmake --build build-test -j "$jobs"
+  cd build-test
+  exec ctest --output-on-failure -j "$jobs"
+fi
