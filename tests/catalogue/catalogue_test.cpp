@@ -254,6 +254,19 @@ TEST(Catalogue, HostileInputsEndCleanly) {
   EXPECT_EQ(with_nuls.Materials[0].ilosc, 0);  // a NUL inside "21?00" makes it no number
 }
 
+TEST(Catalogue, EnormousFileIsReadWithBoundedTables) {
+  // 8 MiB of entry lines: only 510 are kept, the rest is read and dropped.
+  std::string text = "KOMPENSATORY\nG\n";
+  while (text.size() < (8u << 20)) text += "1 2 DN15 @opis@ kompensatora osiowego\n";
+  text += "RURY\nM\n0.012\n210000\n120\n10 1 DN10\n";
+  bool ok = false;
+  const Catalogue c = Load(text, &ok);
+  EXPECT_TRUE(ok);
+  ASSERT_EQ(c.CompensatorGroups.size(), 1u);
+  EXPECT_EQ(c.CompensatorGroups[0].ilosc, 510);
+  ASSERT_EQ(c.Materials.size(), 1u);  // the section after the long one is still read
+}
+
 // A source that fails part-way, as a read error on disk does.
 class FailingSource final : public ByteSource {
  public:

@@ -85,6 +85,64 @@ TEST(ZorvanCalc, SetsAndPicksApplyInOrderAsTheUserWould) {
   EXPECT_EQ(pick.status, 0) << pick.err;
 }
 
+// Every check that a catalogue item, a user's pick or typing can reach,
+// through the command line, with its exact message.
+TEST(ZorvanCalc, ChecksReachableFromTheCommandLine) {
+  const std::string dir = ::testing::TempDir();
+  auto catalogue = [&](const std::string& name, const std::string& bellows_or_pipe) {
+    const std::string path = dir + "/" + name;
+    std::ofstream(path, std::ios::binary) << bellows_or_pipe;
+    return path;
+  };
+  const std::string steel = "RURY\nStal\n0.012\n210000\n120\n";
+  const std::string pipe = steel + "114.3 3.6 DN100\nKOMPENSATORY\nK\n";
+  struct Case {
+    std::string catalogue;
+    std::vector<std::string> args;
+    const char* error;  // nullptr: no error line
+  };
+  const Case cases[] = {
+      {kWorked, {"--set", "EditTemperaturaMontazu=81", "--tab", "3"}, "Różnica temperatur  ?°C"},
+      {kWorked, {"--set", "EditTemperaturaTechnologiczna=", "--tab", "3"}, "Różnica temperatur  ?°C"},
+      {kWorked, {"--set", "EditTemperaturaMontazu=80", "--set", "EditTemperaturaTechnologiczna=70", "--tab", "3"},
+       "Różnica temperatur<0"},
+      {kWorked, {"--set", "EditTemperaturaMontazu=-34", "--set", "EditTemperaturaTechnologiczna=300", "--tab", "3"},
+       "Różnica temperatur>333°C"},
+      {kWorked, {"--set", "EditTemperaturaMontazu=-33", "--set", "EditTemperaturaTechnologiczna=300", "--tab", "3"},
+       nullptr},
+      {catalogue("empty.txt", ""), {"--tab", "3"}, "Rodzaj przewodu"},
+      {catalogue("spill.txt", steel + "0.1234567891 3.6 DN100\n"), {"--tab", "3"}, "Rodzaj przewodu ????"},
+      {catalogue("no_bellows.txt", steel + "114.3 3.6 DN100\n"), {"--tab", "4"}, "Typ kompensatora ???"},
+      {catalogue("no_dn.txt", steel + "114.3 3.6 bez DN\nKOMPENSATORY\nK\n1 1 DN100\n"), {"--tab", "4"},
+       "Typ kompensatora ???"},
+      {catalogue("ap0.txt", pipe + "0 100 DN100\n"), {"--tab", "4"}, "Ap [cm2] <0"},
+      {catalogue("fx0.txt", pipe + "100 0 DN100\n"), {"--tab", "4"}, "Fx [N/mm]<0"},
+      {catalogue("apspill.txt", pipe + "1.2345678912 100 DN100\n"), {"--tab", "4"}, "Fx [N/mm] ??"},
+      {kWorked, {"--set", "EditCisnienie=", "--tab", "4"}, "Ciśnienie ?"},
+      {kWorked, {"--set", "EditCisnienie=3bar", "--tab", "4"}, "Ciśnienie ??"},
+      {kWorked, {"--set", "EditCisnienie=-0.1", "--tab", "4"}, "Ciśnienie<0"},
+      {kWorked, {"--set", "EditCisnienie=99,5", "--tab", "4"}, "Ciśnienie>99bar"},
+      {kWorked, {"--set", "EditCisnienie=99", "--tab", "4"}, nullptr},
+      {kWorked, {"--set", "EditML=", "--tab", "4"}, "L ?"},
+      {kWorked, {"--set", "EditML=1.5.2", "--tab", "4"}, "L ??"},
+      {kWorked, {"--set", "EditML=0.09", "--tab", "4"}, "L<0.1m"},
+      {kWorked, {"--set", "EditML=99.01", "--tab", "4"}, "L>99m"},
+      {kWorked, {"--set", "EditML=0,1", "--tab", "4"}, nullptr},
+  };
+  for (const auto& k : cases) {
+    std::vector<std::string> args = {"--catalogue", k.catalogue};
+    args.insert(args.end(), k.args.begin(), k.args.end());
+    const Outcome r = Calc(args);
+    const std::string where = k.catalogue + " " + k.args[0] + " " + k.args[1];
+    if (k.error) {
+      EXPECT_EQ(r.status, 1) << where;
+      EXPECT_NE(r.out.find(std::string("\nerror\t") + k.error + "\n"), std::string::npos) << where << "\n" << r.out;
+    } else {
+      EXPECT_EQ(r.status, 0) << where << "\n" << r.out;
+    }
+  }
+}
+
 TEST(ZorvanCalc, UsageErrorsAreStatus2WithOneLine) {
   const std::vector<std::vector<std::string>> bad = {
       {"--tab", "6"},
