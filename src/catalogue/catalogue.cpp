@@ -106,6 +106,11 @@ bool TakeToken(std::string& text, std::string& mask, std::string& token) {
   return true;
 }
 
+// Compensator variants and pipe sizes share one layout: two numbers, the
+// description with its mask, the translation and the DN.
+template <class Entry>
+void ParseEntries(std::vector<CatalogueLine>& lines, std::vector<Entry>& out);
+
 }  // namespace
 
 CatalogueEntry ParseCatalogueEntry(std::string text, std::string mask) {
@@ -134,6 +139,16 @@ CatalogueEntry ParseCatalogueEntry(std::string text, std::string mask) {
   }
   return e;
 }
+
+namespace {
+template <class Entry>
+void ParseEntries(std::vector<CatalogueLine>& lines, std::vector<Entry>& out) {
+  for (auto& l : lines) {
+    CatalogueEntry e = ParseCatalogueEntry(std::move(l.text), std::move(l.mask));
+    out.push_back({e.first, e.second, std::move(e.opis), std::move(e.miejsce), {}, e.DN});
+  }
+}
+}  // namespace
 
 bool Catalogue::LoadCatalogueFile(const std::string& path) {
   CatalogueFilePath = path;
@@ -168,10 +183,7 @@ bool Catalogue::LoadCatalogue(ByteSource& source) {
       TakeName(reader.Next(), group.nazwa, group.miejsce);
       read_entries();
       if (reader.Failed()) break;
-      for (auto& l : entries) {
-        CatalogueEntry e = ParseCatalogueEntry(std::move(l.text), std::move(l.mask));
-        group.tab.push_back({e.first, e.second, std::move(e.opis), std::move(e.miejsce), {}, e.DN});
-      }
+      ParseEntries(entries, group.tab);
       group.ilosc = static_cast<int>(group.tab.size());
       if (CompensatorGroups.size() < kMaxSections) CompensatorGroups.push_back(std::move(group));
     } else {
@@ -182,10 +194,7 @@ bool Catalogue::LoadCatalogue(ByteSource& source) {
       material.g = PropertyNumber(reader.Next());
       read_entries();
       if (reader.Failed()) break;
-      for (auto& l : entries) {
-        CatalogueEntry e = ParseCatalogueEntry(std::move(l.text), std::move(l.mask));
-        material.tab.push_back({e.first, e.second, std::move(e.opis), std::move(e.miejsce), {}, e.DN});
-      }
+      ParseEntries(entries, material.tab);
       material.ilosc = static_cast<int>(material.tab.size());
       // The expansion limit is compared in extended precision, so a t whose
       // double is the one nearest to 1e-11 still counts as too small.

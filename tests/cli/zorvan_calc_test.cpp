@@ -27,6 +27,13 @@ Outcome Calc(std::vector<std::string> args) {
   return {status, out.str(), err.str()};
 }
 
+// Writes a file into the test's temporary folder and returns its path.
+std::string TempFile(const std::string& name, const std::string& content) {
+  const std::string path = ::testing::TempDir() + "/" + name;
+  std::ofstream(path, std::ios::binary) << content;
+  return path;
+}
+
 TEST(ZorvanCalc, WorkedExamplesOnTheirTabs) {
   const Outcome r = Calc({"--catalogue", kWorked, "--tab", "3"});
   EXPECT_EQ(r.status, 0);
@@ -88,12 +95,7 @@ TEST(ZorvanCalc, SetsAndPicksApplyInOrderAsTheUserWould) {
 // Every check that a catalogue item, a user's pick or typing can reach,
 // through the command line, with its exact message.
 TEST(ZorvanCalc, ChecksReachableFromTheCommandLine) {
-  const std::string dir = ::testing::TempDir();
-  auto catalogue = [&](const std::string& name, const std::string& bellows_or_pipe) {
-    const std::string path = dir + "/" + name;
-    std::ofstream(path, std::ios::binary) << bellows_or_pipe;
-    return path;
-  };
+  const auto catalogue = TempFile;
   const std::string steel = "RURY\nStal\n0.012\n210000\n120\n";
   const std::string pipe = steel + "114.3 3.6 DN100\nKOMPENSATORY\nK\n";
   struct Case {
@@ -167,12 +169,7 @@ TEST(ZorvanCalc, UsageErrorsAreStatus2WithOneLine) {
 }
 
 TEST(ZorvanCalc, BadCataloguesNeverCrash) {
-  const std::string dir = ::testing::TempDir();
-  auto write = [&](const std::string& name, const std::string& content) {
-    const std::string path = dir + "/" + name;
-    std::ofstream(path, std::ios::binary) << content;
-    return path;
-  };
+  const auto write = TempFile;
   std::string binary;
   for (int i = 0; i < 200000; ++i) binary += static_cast<char>((i * 7919) % 256);
   std::string sections;
