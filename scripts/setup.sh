@@ -3,8 +3,9 @@
 # builds it and then either runs it on the shipped data or runs every test.
 #
 #   scripts/setup.sh run    install what is missing, build, run the program
-#   scripts/setup.sh test   install what is missing, build with AddressSanitizer
-#                           and UndefinedBehaviorSanitizer, run all tests (ctest)
+#   scripts/setup.sh test   install what is missing, build with clang,
+#                           AddressSanitizer and UndefinedBehaviorSanitizer, run
+#                           all tests and a bounded run of each fuzzer (ctest)
 set -euo pipefail
 
 mode=${1:-run}
@@ -17,6 +18,8 @@ cd "$(dirname "$0")/.."
 # Build tools and the libraries of the tests and benchmarks, from the
 # distribution's packages only.
 packages=(cmake ninja-build g++ pkg-config libgtest-dev libbenchmark-dev)
+# The tests are built with clang, whose libFuzzer fuzzes the readers.
+[ "$mode" = test ] && packages+=(clang libclang-rt-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -37,7 +40,8 @@ if [ "$mode" = run ]; then
   cd build/bin
   exec ./zorvan-calc --tab all
 else
-  cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZORVAN_SANITIZE=ON
+  cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
+    -DZORVAN_SANITIZE=ON -DZORVAN_FUZZ=ON
   cmake --build build-test -j "$jobs"
   cd build-test
   exec ctest --output-on-failure -j "$jobs"

@@ -165,8 +165,8 @@ void TFormKompensacja::BuildComponents() {
   const std::pair<Timer*, Component*> blinkers[] = {
       {TimerMigacz, LabelErr}, {Timer_5, Image_5}, {Timer_7, Image_7},
       {Timer_81, Image_81},    {Timer_82, Image_82}};
-  for (auto [timer, target] : blinkers)
-    timer->OnTimer = [target] { target->SetVisible(!target->Visible()); };
+  for (const auto& [timer, target] : blinkers)
+    timer->OnTimer = [c = target] { c->SetVisible(!c->Visible()); };
 
   ComboBoxMaterial->OnChange = [this] { ComboBoxMaterialChange(); };
   ComboBoxRura->OnChange = [this] { ComboBoxRuraChange(); };

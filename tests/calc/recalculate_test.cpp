@@ -134,6 +134,10 @@ TEST(Recalculate, ComputesTheTabAskedForOrTheActiveOne) {
   EXPECT_EQ(f.ValueListEditorB->CurrentRow(), 3);
   EXPECT_EQ(f.TabToCompute(-1), 3);
   EXPECT_EQ(f.TabToCompute(5), 5);
+  f.ClearResults(6);  // no such tab: nothing is cleared
+  EXPECT_EQ(c.Row(3, 2), "283 951");
+  f.ClearResults(3);
+  EXPECT_EQ(c.Row(3, 2), "");
 }
 
 TEST(Recalculate, TabSwitchByTheUserRecalculates) {

@@ -1,0 +1,30 @@
+// libFuzzer target: any bytes as the catalogue, then the whole start-up and
+// a calculation of every tab on what could be read. Nothing may crash, read
+// outside a buffer or hit undefined behaviour.
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "app/form_kompensacja.h"
+#include "catalogue/catalogue.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  zorvan::Catalogue catalogue;
+  zorvan::MemorySource source(std::string_view(reinterpret_cast<const char*>(data), size));
+  catalogue.LoadCatalogue(source);
+  zorvan::TFormKompensacja form(catalogue);
+  form.FormCreate();
+  form.FillCatalogueLists();
+  for (int tab = 0; tab <= 5; ++tab) form.Recalculate(tab);
+  // Every pipe with every compensator of its DN.
+  for (int m = 0; m < static_cast<int>(form.ComboBoxMaterial->Count()) && m < 8; ++m) {
+    form.ComboBoxMaterial->UserSelect(m);
+    for (int p = 0; p < static_cast<int>(form.ComboBoxRura->Count()) && p < 8; ++p) {
+      form.ComboBoxRura->UserSelect(p);
+      form.Recalculate(3);
+      form.Recalculate(4);
+    }
+  }
+  return 0;
+}
