@@ -25,10 +25,28 @@ std::size_t FileSource::Read(char* buf, std::size_t n) {
   return k;
 }
 
+namespace {
+// The first LF or CR in [begin, end), or end.
+const char* LineEnd(const char* begin, const char* end) {
+  const auto n = static_cast<std::size_t>(end - begin);
+  const char* lf = static_cast<const char*>(std::memchr(begin, '\n', n));
+  const char* limit = lf ? lf : end;
+  const char* cr = static_cast<const char*>(std::memchr(begin, '\r', static_cast<std::size_t>(limit - begin)));
+  return cr ? cr : limit;
+}
+}  // namespace
+
 int LineReader::Get() {
   if (pos_ == len_) {
     if (end_) return -1;
-    len_ = source_.Read(buf_, sizeof buf_);
+    if (total_ >= max_total_) {
+      char probe;
+      too_large_ = source_.Read(&probe, 1) > 0;
+      end_ = true;
+      return -1;
+    }
+    len_ = source_.Read(buf_, std::min(sizeof buf_, max_total_ - total_));
+    total_ += len_;
     pos_ = 0;
     if (len_ == 0) {
       end_ = true;
@@ -42,14 +60,23 @@ bool LineReader::Next(std::string& line) {
   line.clear();
   int c = Get();
   if (c < 0) return false;
-  for (; c >= 0; c = Get()) {
-    if (c == '\n') return true;
-    if (c == '\r') {
-      const int d = Get();
-      if (d >= 0 && d != '\n') --pos_;  // lone CR: the byte after it starts the next line
-      return true;
-    }
-    if (line.size() < max_line_) line += static_cast<char>(c);
+  ++lines_;
+  --pos_;  // scan from the byte just read
+  for (;;) {
+    // The rest of the buffer up to the next line end goes in one piece.
+    const char* begin = buf_ + pos_;
+    const char* end = buf_ + len_;
+    const char* stop = LineEnd(begin, end);
+    const std::size_t room = max_line_ - std::min(max_line_, line.size());
+    line.append(begin, std::min(room, static_cast<std::size_t>(stop - begin)));
+    pos_ = static_cast<std::size_t>(stop - buf_);
+    if (stop != end) break;
+    if (Get() < 0) return true;  // the last line has no line end
+    --pos_;
+  }
+  if (Get() == '\r') {
+    const int d = Get();
+    if (d >= 0 && d != '\n') --pos_;  // lone CR: the byte after it starts the next line
   }
   return true;
 }

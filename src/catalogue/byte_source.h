@@ -48,22 +48,29 @@ class FileSource final : public ByteSource {
 
 // Splits a byte source into physical lines. A line ends at LF, CR LF or a lone
 // CR. Only the first `max_line` bytes of a line are kept; the rest is read
-// and dropped, so a line of any length costs bounded memory.
+// and dropped, so a line of any length costs bounded memory. At most
+// `max_total` bytes are read, so that an endless source (a device, a pipe)
+// ends too.
 class LineReader {
  public:
-  LineReader(ByteSource& source, std::size_t max_line) : source_(source), max_line_(max_line) {}
-  // Next physical line without its line end; false at the end or after an
-  // error.
+  LineReader(ByteSource& source, std::size_t max_line, std::size_t max_total)
+      : source_(source), max_line_(max_line), max_total_(max_total) {}
+  // Next physical line without its line end; false at the end, after an
+  // error or once max_total bytes have been read.
   bool Next(std::string& line);
   bool Failed() const noexcept { return source_.Failed(); }
+  // True when reading stopped at max_total bytes before the source's end.
+  bool TooLarge() const noexcept { return too_large_; }
+  // Physical lines returned so far.
+  std::size_t LineNumber() const noexcept { return lines_; }
 
  private:
   int Get();
   ByteSource& source_;
-  std::size_t max_line_;
+  std::size_t max_line_, max_total_;
   char buf_[65536];
-  std::size_t pos_ = 0, len_ = 0;
-  bool end_ = false;
+  std::size_t pos_ = 0, len_ = 0, total_ = 0, lines_ = 0;
+  bool end_ = false, too_large_ = false;
 };
 
 }  // namespace zorvan

@@ -15,8 +15,16 @@ namespace {
 // "@" marks become the mask.
 class CatalogueLineReader {
  public:
-  explicit CatalogueLineReader(ByteSource& source) : lines_(source, Catalogue::kMaxLine) {}
-  bool Failed() const noexcept { return lines_.Failed(); }
+  explicit CatalogueLineReader(ByteSource& source)
+      : lines_(source, Catalogue::kMaxLine, Catalogue::kMaxFile) {}
+  bool Failed() const noexcept { return lines_.Failed() || lines_.TooLarge(); }
+  // What stopped the reading, or empty.
+  std::string Error() const {
+    const std::string at = " at line " + std::to_string(lines_.LineNumber() + 1);
+    if (lines_.Failed()) return "read error" + at;
+    if (lines_.TooLarge()) return "larger than 64 MiB, stopped" + at;
+    return {};
+  }
 
   CatalogueLine Next() {
     CatalogueLine out;
@@ -155,6 +163,7 @@ bool Catalogue::LoadCatalogueFile(const std::string& path) {
   FileSource file(path);
   if (!file.IsOpen()) {
     ReleaseCatalogue();
+    LoadError = "cannot be opened";
     return false;
   }
   return LoadCatalogue(file);
@@ -162,6 +171,7 @@ bool Catalogue::LoadCatalogueFile(const std::string& path) {
 
 bool Catalogue::LoadCatalogue(ByteSource& source) {
   ReleaseCatalogue();
+  LoadError.clear();
   CatalogueLineReader reader(source);
   CatalogueLine line = reader.Next();
 
@@ -203,7 +213,8 @@ bool Catalogue::LoadCatalogue(ByteSource& source) {
       if (Materials.size() < kMaxSections) Materials.push_back(std::move(material));
     }
   }
-  return !reader.Failed();
+  LoadError = reader.Error();
+  return LoadError.empty();
 }
 
 void Catalogue::ReleaseCatalogue() {

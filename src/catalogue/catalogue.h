@@ -9,9 +9,9 @@
 // current language (UTF-8) and is rewritten by every language application.
 //
 // The reader is bounded: at most 512 groups and 512 materials are stored, at
-// most 510 entry lines a section, a line is read up to 64 KiB, and 512 blank
-// or comment lines in a row end the file. Surplus lines are skipped; reading
-// always ends.
+// most 510 entry lines a section, a line is read up to 64 KiB, the file up to
+// 64 MiB, and 512 blank or comment lines in a row end the file. Surplus lines
+// are skipped; reading always ends.
 
 #include <cstddef>
 #include <functional>
@@ -74,16 +74,20 @@ class Catalogue {
   static constexpr std::size_t kMaxSkippedLines = 512;
   static constexpr std::size_t kMaxText = 128;
   static constexpr std::size_t kMaxLine = 65536;
+  static constexpr std::size_t kMaxFile = 64u << 20;
   static constexpr const char* kFileName = "ZORVANFIXDAT.TXT";
 
   std::vector<TKompensator> CompensatorGroups;
   std::vector<TRura> Materials;
   // Where the catalogue was read from; the context of its translations.
   std::string CatalogueFilePath;
+  // Why the last load returned false, with the line where it stopped.
+  std::string LoadError;
 
   // Empties both tables, then reads the catalogue. True when the whole source
-  // was read without an input/output error; after an error the sections
-  // stored before it stay and the one being read is dropped.
+  // was read without an input/output error; after an error (or at the size
+  // limit) the sections stored before it stay, the one being read is
+  // dropped, and LoadError says what happened.
   bool LoadCatalogue(ByteSource& source);
   // Reads the file at `path` (false when it cannot be opened or read).
   bool LoadCatalogueFile(const std::string& path);

@@ -104,7 +104,8 @@ int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     startup.catalogue_path = options.catalogue;
     Application app(startup);
     if (options.catalogue && !app.CatalogueLoaded()) {
-      err << "zorvan-calc: cannot read the catalogue \"" << *options.catalogue << "\"\n";
+      err << "zorvan-calc: cannot read the catalogue \"" << *options.catalogue
+          << "\": " << app.catalogue.LoadError << '\n';
       return 2;
     }
     app.FillListsUntranslated();

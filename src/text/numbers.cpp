@@ -38,7 +38,11 @@ void UseRegionalSeparator(std::string& s) {
 
 int ParseNumber(std::string_view text, double& value) {
   value = 0;
+  // No number is longer than this; a longer text is refused at once, which
+  // also keeps every error position within an int.
+  constexpr std::size_t kMaxNumber = 1 << 20;
   const std::string_view t = Trim(text);
+  if (t.size() > kMaxNumber) return kMaxNumber + 1;
   const std::size_t n = t.size();
   auto at = [&](std::size_t i) { return t[i] == ',' ? '.' : t[i]; };
 

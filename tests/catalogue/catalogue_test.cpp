@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <random>
 
@@ -296,6 +297,32 @@ TEST(Catalogue, ReadErrorKeepsStoredSectionsAndDropsTheOneBeingRead) {
   EXPECT_FALSE(c.LoadCatalogue(source));
   ASSERT_EQ(c.CompensatorGroups.size(), 1u);
   EXPECT_EQ(c.CompensatorGroups[0].nazwa, "A:");
+  EXPECT_EQ(c.LoadError, "read error at line 7");
+}
+
+// A source that never ends, as a device or a pipe.
+class EndlessSource final : public ByteSource {
+ public:
+  std::size_t Read(char* buf, std::size_t n) override {
+    // Comment lines of 1000 bytes with a significant line now and then, so
+    // that the 512-skipped-lines end never comes.
+    for (std::size_t i = 0; i < n; ++i, ++pos_) {
+      const std::size_t col = pos_ % 1000;
+      buf[i] = col == 999 ? '\n' : col == 0 && pos_ % 100000 ? ';' : 'x';
+    }
+    return n;
+  }
+  bool Failed() const noexcept override { return false; }
+
+ private:
+  std::size_t pos_ = 0;
+};
+
+TEST(Catalogue, EndlessSourceStopsAtTheSizeLimit) {
+  Catalogue c;
+  EndlessSource source;
+  EXPECT_FALSE(c.LoadCatalogue(source));
+  EXPECT_EQ(c.LoadError.rfind("larger than 64 MiB", 0), 0u) << c.LoadError;
 }
 
 TEST(Catalogue, Files) {

@@ -158,6 +158,7 @@ TEST(ZorvanCalc, UsageErrorsAreStatus2WithOneLine) {
       {"--pick", "ComboBoxRura=99"},
       {"--pick", "EditML=0"},
       {"--catalogue", "/nonexistent/catalogue.txt"},
+      {"--catalogue", "/"},
   };
   for (auto args : bad) {
     if (args[0] != "--catalogue") args.insert(args.begin(), {"--catalogue", kWorked});
