@@ -5,18 +5,12 @@
 #include <numbers>
 
 #include "app/form_kompensacja.h"
+#include "calc/list_items.h"
 #include "calc/number_texts.h"
 #include "text/chars.h"
 #include "text/numbers.h"
 
 namespace zorvan {
-
-namespace {
-// Trimmed characters at positions pos .. pos+count-1 of a list item.
-std::string Window(const std::string& item, int pos, int count) {
-  return std::string(text::Trim(text::CopyChars(item, pos, count)));
-}
-}  // namespace
 
 void TFormKompensacja::ObliczeniaKompensatorMieszkowy() {
   using X = long double;
@@ -30,17 +24,13 @@ void TFormKompensacja::ObliczeniaKompensatorMieszkowy() {
   if (_cis > 99) return ShowCalcError(cisnienie + ">99" + LabelJednostkaCisnienia->Caption());
 
   const std::string item = ComboBoxMieszek->Text();
-  const std::size_t colon = item.find(':');
-  if (colon == std::string::npos) return ShowCalcError(LabelTypKompensatora->Caption() + " ???");
-  _GrupaKompensatorow = item.substr(0, colon);
-  const auto colon_pos = static_cast<int>(text::CharCount(_GrupaKompensatorow)) + 1;
-  _NazwaKompensatora = Window(item, colon_pos + 1, 45 - colon_pos);
-
-  const std::string ap = Window(item, 45, 13);
+  if (!SplitItem(item, _GrupaKompensatorow, _NazwaKompensatora))
+    return ShowCalcError(LabelTypKompensatora->Caption() + " ???");
+  const std::string ap = ItemWindow(item, 45, 13);
   if (ap.empty()) return ShowCalcError(LabelMAp->Caption() + " ?");
   if (text::ParseNumber(ap, _Ap) != 0) return ShowCalcError(LabelMAp->Caption() + " ??");
   if (!(_Ap > 0)) return ShowCalcError(LabelMAp->Caption() + " <0");
-  const std::string fx = Window(item, 57, 20);
+  const std::string fx = ItemWindow(item, 57, 20);
   if (fx.empty()) return ShowCalcError(LabelMFx->Caption() + " ?");
   if (text::ParseNumber(fx, _Fx) != 0) return ShowCalcError(LabelMFx->Caption() + " ??");
   if (!(_Fx > 0)) return ShowCalcError(LabelMFx->Caption() + "<0");

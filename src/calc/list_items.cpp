@@ -23,6 +23,19 @@ std::string ListItem(std::string_view name, double first, double second, double 
   return item;
 }
 
+std::string ItemWindow(std::string_view item, int pos, int count) {
+  return std::string(text::Trim(text::CopyChars(item, pos, count)));
+}
+
+bool SplitItem(std::string_view item, std::string& head, std::string& name) {
+  const std::size_t colon = item.find(':');
+  if (colon == std::string_view::npos) return false;
+  head = std::string(item.substr(0, colon));
+  const auto colon_pos = static_cast<int>(text::CharCount(head)) + 1;
+  name = ItemWindow(item, colon_pos + 1, 45 - colon_pos);
+  return true;
+}
+
 std::string MaterialItem(const TRura& m) { return ListItem(m.trans + " ", m.t, m.e, m.g, true); }
 
 std::string PipeItem(const TRura& m, const TOpisRury& p) {

@@ -22,6 +22,14 @@ std::string FitColumn(std::string_view text, std::size_t width);
 std::string ListItem(std::string_view name, double first, double second, double third,
                      bool with_third);
 
+// Reading an item back.
+// The trimmed characters at positions pos .. pos+count-1 of an item.
+std::string ItemWindow(std::string_view item, int pos, int count);
+// Splits an item at its first ":": the text before it into `head` and the
+// trimmed text after it up to position 45 into `name`. False when the item
+// has no ":" (no item selected).
+bool SplitItem(std::string_view item, std::string& head, std::string& name);
+
 std::string MaterialItem(const TRura& material);
 std::string PipeItem(const TRura& material, const TOpisRury& pipe);
 std::string CompensatorItem(const TKompensator& group, const TOpisKompensatora& variant);

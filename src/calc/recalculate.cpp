@@ -5,8 +5,8 @@
 #include <exception>
 
 #include "app/form_kompensacja.h"
+#include "calc/list_items.h"
 #include "catalogue/catalogue.h"
-#include "text/chars.h"
 #include "text/numbers.h"
 
 namespace zorvan {
@@ -43,19 +43,13 @@ void TFormKompensacja::Recalculate(int TabIndex) {
   try {
     const std::string& rodzaj = LabelRodzajPrzewodu->Caption();
     const std::string item = ComboBoxRura->Text();
-    const std::size_t colon = item.find(':');
-    if (colon == std::string::npos) {
-      ShowCalcError(rodzaj);
-      return;
-    }
-    _NazwaMaterialu = item.substr(0, colon);
-    const auto colon_pos = static_cast<std::ptrdiff_t>(text::CharCount(_NazwaMaterialu)) + 1;
-    _Rura = std::string(text::Trim(text::CopyChars(item, colon_pos + 1, 45 - colon_pos)));
-
-    const std::string dz(text::Trim(text::CopyChars(item, 45, 21)));
+    if (!SplitItem(item, _NazwaMaterialu, _Rura)) return ShowCalcError(rodzaj);
+    // Column 2 with its blank neighbours, and the tail of column 2's filling
+    // with the first 11 characters of column 3.
+    const std::string dz = ItemWindow(item, 45, 21);
     if (dz.empty()) return ShowCalcError(rodzaj + " ?");
     if (text::ParseNumber(dz, _Dz) != 0) return ShowCalcError(rodzaj + " ??");
-    const std::string gr(text::Trim(text::CopyChars(item, 57, 20)));
+    const std::string gr = ItemWindow(item, 57, 20);
     if (gr.empty()) return ShowCalcError(rodzaj + " ???");
     if (text::ParseNumber(gr, _Gr) != 0) return ShowCalcError(rodzaj + " ????");
     di = (_Dz - 2 * _Gr) / 1000;
