@@ -34,7 +34,7 @@ fi
 
 jobs=$(nproc 2>/dev/null || echo 2)
 if [ "$mode" = run ]; then
-  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DZORVAN_TESTS=OFF
   cmake --build build -j "$jobs"
   # The program's directory holds the programs and the data they read.
   cd build/bin
