@@ -7,6 +7,7 @@
 #include "app/form_kompensacja.h"
 #include "calc/list_items.h"
 #include "calc/number_texts.h"
+#include "calc/section.h"
 #include "text/chars.h"
 #include "text/numbers.h"
 
@@ -52,7 +53,7 @@ void TFormKompensacja::ObliczeniaKompensatorMieszkowy() {
   _sila = fp + fs;
   SetRow(ValueListEditorM, 2, ForceText(_sila));
 
-  const X ring = X{_Dz} * _Dz - (X{_Dz} - 2 * X{_Gr}) * (_Dz - 2 * X{_Gr});
+  const X ring = DiameterSquaresDifference(_Dz, _Gr);
   const double area = Store(ring * kPi * 0.25L * 1e-6L);  // wall section [m2]
   if (area > 1e-10) {
     const double sigma = Store(X{_sila} * 1e-6L / area);  // [MPa]

@@ -7,6 +7,7 @@
 
 #include "app/form_kompensacja.h"
 #include "calc/number_texts.h"
+#include "calc/section.h"
 
 namespace zorvan {
 
@@ -19,8 +20,8 @@ void TFormKompensacja::ObliczeniaBrakKompensacji() {
   if (_gw > 0.01)
     SetRow(ValueListEditorB, 5, PercentText(5, Store(X{sigma} * 1e-4L / _gw)));
   // Wall area [mm2] -> [m2] times the stress gives the force [N].
-  _sila = Store((X{_Dz} * _Dz - (X{_Dz} - 2 * X{_Gr}) * (_Dz - 2 * X{_Gr})) *
-                              std::numbers::pi_v<long double> * sigma / 4 / 1e6L);
+  _sila = Store(DiameterSquaresDifference(_Dz, _Gr) * std::numbers::pi_v<long double> * sigma /
+                4 / 1e6L);
   SetRow(ValueListEditorB, 2, ForceText(_sila));
   ValueListEditorB->SetCurrentCell(1, 3);
 }

@@ -22,7 +22,8 @@ class CatalogueLineReader {
   std::string Error() const {
     const std::string at = " at line " + std::to_string(lines_.LineNumber() + 1);
     if (lines_.Failed()) return "read error" + at;
-    if (lines_.TooLarge()) return "larger than 64 MiB, stopped" + at;
+    if (lines_.TooLarge())
+      return "larger than " + std::to_string(Catalogue::kMaxFile >> 20) + " MiB, stopped" + at;
     return {};
   }
 
@@ -114,11 +115,6 @@ bool TakeToken(std::string& text, std::string& mask, std::string& token) {
   return true;
 }
 
-// Compensator variants and pipe sizes share one layout: two numbers, the
-// description with its mask, the translation and the DN.
-template <class Entry>
-void ParseEntries(std::vector<CatalogueLine>& lines, std::vector<Entry>& out);
-
 }  // namespace
 
 CatalogueEntry ParseCatalogueEntry(std::string text, std::string mask) {
@@ -149,6 +145,8 @@ CatalogueEntry ParseCatalogueEntry(std::string text, std::string mask) {
 }
 
 namespace {
+// Compensator variants and pipe sizes share one layout: two numbers, the
+// description with its mask, the translation and the DN.
 template <class Entry>
 void ParseEntries(std::vector<CatalogueLine>& lines, std::vector<Entry>& out) {
   for (auto& l : lines) {

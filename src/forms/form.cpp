@@ -4,31 +4,6 @@
 
 namespace zorvan::forms {
 
-std::string_view KindName(Kind kind) noexcept {
-  switch (kind) {
-    case Kind::Label: return "label";
-    case Kind::Edit: return "edit";
-    case Kind::ComboBox: return "pick list";
-    case Kind::CheckBox: return "check box";
-    case Kind::TabSheet: return "tab sheet";
-    case Kind::PageControl: return "tab control";
-    case Kind::ValueListEditor: return "value list editor";
-    case Kind::StringGrid: return "string grid";
-    case Kind::StatusBar: return "status bar";
-    case Kind::Panel: return "panel";
-    case Kind::Button: return "button";
-    case Kind::ToolButton: return "tool button";
-    case Kind::ToolBar: return "tool bar";
-    case Kind::MenuItem: return "menu item";
-    case Kind::Action: return "action";
-    case Kind::RichEdit: return "rich edit";
-    case Kind::Image: return "image";
-    case Kind::Timer: return "timer";
-    case Kind::DateTimePicker: return "date picker";
-  }
-  return "?";
-}
-
 Component::Component(Form& owner, Kind kind, std::string name, Component* parent)
     : owner_(owner), kind_(kind), name_(std::move(name)), parent_(parent) {}
 

@@ -45,8 +45,6 @@ enum class Kind {
   DateTimePicker,
 };
 
-std::string_view KindName(Kind kind) noexcept;
-
 enum class FontColour { WindowText, Red };
 
 class Form;

@@ -115,10 +115,4 @@ std::string Utf8ToCp1250(std::string_view s, std::size_t* unmappable) {
   return out;
 }
 
-std::string CodePointToUtf8(char32_t cp) {
-  std::string out;
-  AppendUtf8(out, cp);
-  return out;
-}
-
 }  // namespace zorvan::text

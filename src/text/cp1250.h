@@ -27,6 +27,4 @@ std::optional<unsigned char> Cp1250FromCodePoint(char32_t cp) noexcept;
 // it; malformed input yields kInvalidChar and advances at least one byte.
 char32_t DecodeUtf8(std::string_view s, std::size_t& i) noexcept;
 
-std::string CodePointToUtf8(char32_t cp);
-
 }  // namespace zorvan::text
