@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include "frame/echo.h"
 #include "platform/files.h"
 #include "platform/regional.h"
 
@@ -14,6 +15,7 @@ Application::Application(const StartupOptions& options) {
                                ? *options.catalogue_path
                                : platform::ResolveNoCase(program_directory_, Catalogue::kFileName);
   catalogue_loaded_ = catalogue.LoadCatalogueFile(path);
+  frame::SetEchoMode(options.echo);
 
   FormKompensacja = std::make_unique<TFormKompensacja>(catalogue);
   FormKompensacja->FormCreate();
@@ -22,6 +24,7 @@ Application::Application(const StartupOptions& options) {
   FormPOMOC = std::make_unique<TFormPOMOC>();
   FormWyborJezyka = std::make_unique<TFormWyborJezyka>();
   FormRoboczy = std::make_unique<TFormRoboczy>();
+  FormKompensacja->FormRoboczy = FormRoboczy.get();
 }
 
 void Application::FillListsUntranslated() {

@@ -25,6 +25,9 @@ struct StartupOptions {
   // The decimal separator to show numbers with; the user's regional settings
   // when not given.
   std::optional<char> decimal_separator;
+  // Echo every frame calculation into the diagnostic files of the working
+  // directory (the desktop program's single parameter ECHO).
+  bool echo = false;
 };
 
 class Application {

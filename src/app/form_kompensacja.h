@@ -13,6 +13,8 @@
 
 namespace zorvan {
 
+class TFormRoboczy;
+
 // A run-time fault inside a calculation (floating-point overflow, invalid
 // operation, division by zero, a failed diagnostic write): the recalculation
 // ends and shows "FEM".
@@ -62,6 +64,10 @@ class TFormKompensacja final : public forms::Form {
   void ObliczeniaKompensacja2Z();          // tab 5
 
   Catalogue& catalogue() const noexcept { return catalogue_; }
+  // The hidden working window whose label captions are the message texts;
+  // set once it exists (the first recalculation, during creation, stops
+  // before it needs one).
+  const TFormRoboczy* FormRoboczy = nullptr;
   // Translation of the catalogue's marked fragments; none until a language
   // is applied.
   FragmentLookup CatalogueLookup;

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "app/form_kompensacja.h"
+#include "calc/input_checks.h"
 #include "calc/list_items.h"
 #include "calc/number_texts.h"
 #include "calc/section.h"
@@ -36,12 +37,7 @@ void TFormKompensacja::ObliczeniaKompensatorMieszkowy() {
   if (text::ParseNumber(fx, _Fx) != 0) return ShowCalcError(LabelMFx->Caption() + " ??");
   if (!(_Fx > 0)) return ShowCalcError(LabelMFx->Caption() + "<0");
 
-  const std::string& ml = LabelML->Caption();
-  const std::string length(text::Trim(EditML->Text()));
-  if (length.empty()) return ShowCalcError(ml + " ?");
-  if (text::ParseNumber(length, _L) != 0) return ShowCalcError(ml + " ??");
-  if (_L < 0.1) return ShowCalcError(ml + "<0.1m");
-  if (_L > 99) return ShowCalcError(ml + ">99m");
+  if (!ReadInput(*this, EditML, LabelML->Caption(), _L, kMetres)) return;
 
   // Thermal elongation [m]; each end moves by half of it.
   _wydluzenie = Store(X{_L} * _temp * _at / 1000);

@@ -155,13 +155,18 @@ std::string FloatToStr(double value) {
   return out;
 }
 
-std::string FormatFixed(double value, int decimals) {
+std::string FormatFixedPoint(double value, int decimals) {
   FpFlagsGuard guard;
   char buf[400];
   std::snprintf(buf, sizeof buf, "%.*f", decimals, value);
   std::string out = buf;
   // A negative value that rounds to zero shows no sign.
   if (out[0] == '-' && out.find_first_not_of("-0.") == std::string::npos) out.erase(0, 1);
+  return out;
+}
+
+std::string FormatFixed(double value, int decimals) {
+  std::string out = FormatFixedPoint(value, decimals);
   UseRegionalSeparator(out);
   return out;
 }

@@ -31,5 +31,8 @@ std::string FloatToStr(double value);
 // Fixed point with `decimals` decimals, no grouping, "-" for values that do
 // not round to zero.
 std::string FormatFixed(double value, int decimals);
+// The same with "." as the decimal point whatever the regional settings
+// (files whose format fixes it).
+std::string FormatFixedPoint(double value, int decimals);
 
 }  // namespace zorvan::text

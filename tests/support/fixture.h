@@ -7,6 +7,7 @@
 
 #include "app/form_kompensacja.h"
 #include "catalogue/catalogue.h"
+#include "localisation/form_roboczy.h"
 #include "platform/regional.h"
 
 namespace zorvan::test {
@@ -30,6 +31,7 @@ struct Calc {
     MemorySource source(catalogue_text);
     catalogue.LoadCatalogue(source);
     form.FormCreate();
+    form.FormRoboczy = &roboczy;
     form.OkreslenieRoznicyTemperatury();
     form.FillCatalogueLists();
   }
@@ -53,6 +55,7 @@ struct Calc {
 
   Catalogue catalogue;
   TFormKompensacja form;
+  TFormRoboczy roboczy;
 };
 
 }  // namespace zorvan::test

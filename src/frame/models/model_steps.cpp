@@ -1,0 +1,106 @@
+#include "frame/models/model_steps.h"
+
+#include <numbers>
+
+#include "calc/number_texts.h"
+#include "calc/section.h"
+#include "frame/echo.h"
+#include "frame/solver.h"
+#include "localisation/form_roboczy.h"
+#include "text/chars.h"
+#include "text/numbers.h"
+
+namespace zorvan::models {
+
+namespace {
+using X = long double;
+constexpr X kPi = std::numbers::pi_v<long double>;
+
+std::size_t At(int index) { return static_cast<std::size_t>(index); }
+}  // namespace
+
+bool ReadAgainstBore(TFormKompensacja& f, const forms::Edit* edit, const std::string& caption, double& field,
+                     const Range& range, double factor, const char* factor_text) {
+  if (!ReadInput(f, edit, caption, field, range)) return false;
+  if (field < factor * f.di) {
+    if (!f.FormRoboczy) throw CalcFault{"no message window"};
+    return f.ShowCalcError(caption + "<" + factor_text + "*" + f.FormRoboczy->LabelDwew->Caption()), false;
+  }
+  return true;
+}
+
+bool PipeSection(TFormKompensacja& f, double& W) {
+  const X dz = f._Dz, inner = X{f._Dz} - 2 * X{f._Gr};
+  f._A = Store(kPi * DiameterSquaresDifference(f._Dz, f._Gr) / 4 / 1e6L);
+  if (!(f._A > 0)) return f.ShowCalcError("A<0"), false;
+  if (f._A > 1) return f.ShowCalcError("A>1m2"), false;
+  f._J = Store(kPi * (dz * dz * dz * dz - inner * inner * inner * inner) / 64 / 1e6L / 1e6L);
+  W = f._Dz > 1e-8 ? Store(2000 * X{f._J} / f._Dz) : 0;
+  if (!(f._J > 0)) return f.ShowCalcError("J<=0"), false;
+  if (f._J > 1) return f.ShowCalcError("J>1m4"), false;
+  return true;
+}
+
+bool RestrainedForce(TFormKompensacja& f) {
+  f._Ft = Store(X{f._E} * f._at * f._temp * kPi * DiameterSquaresDifference(f._Dz, f._Gr) / 4 / 1e6L);
+  if (f._Ft < 0) return f.ShowCalcError("Ft<0"), false;
+  return true;
+}
+
+void TotalLength(TFormKompensacja& f, forms::ValueListEditor* table, double length) {
+  f.SetRow(table, 6, text::FormatFixed(Finite(length), 1));
+}
+
+void PipeMaterials(TFormKompensacja& f, frame::TFrameModel& model, int count) {
+  model.MaterialCount = count;
+  for (int m = 1; m <= count; ++m) {
+    model.E[At(m)] = f._E * 1000;  // MPa -> kN/m2
+    model.A[At(m)] = f._A;
+    model.J[At(m)] = f._J;
+  }
+}
+
+void ChainElements(frame::TFrameModel& model, int count) {
+  model.ElementCount = count;
+  for (int e = 1; e <= count; ++e) {
+    model.ElemMaterial[At(e)] = e;
+    model.ElemNode1[At(e)] = e;
+    model.ElemNode2[At(e)] = e + 1;
+  }
+}
+
+void Hold(frame::TFrameModel& model, int n, bool x, bool y, bool rotation) {
+  model.Fixed[At(3 * n - 2)] = x;
+  model.Fixed[At(3 * n - 1)] = y;
+  model.Fixed[At(3 * n)] = rotation;
+}
+
+void Node(frame::TFrameModel& model, int n, double x, double y, double fx, double fy) {
+  model.X[At(n)] = x;
+  model.Y[At(n)] = y;
+  model.Load[At(3 * n - 2)] = fx;
+  model.Load[At(3 * n - 1)] = fy;
+}
+
+void Solve(frame::TFrameModel& model, const char* echo_header, bool held_points) {
+  if (frame::EchoMode()) frame::WriteFrameInput(model, echo_header, held_points);
+  frame::SolveFrame(model);
+  if (frame::EchoMode()) frame::WriteFrameResults(model);
+}
+
+void StressRows(TFormKompensacja& f, const frame::TFrameModel& model, forms::ValueListEditor* table, double W) {
+  const double sigma = frame::MaxPipeStress(model, W, f._Ft).sigma;  // kN/m2
+  f.SetRow(table, 4, StressText(Store(X{sigma} * 1000)));
+  // The stress of the fully restrained pipe, E * at * temp, in kN/m2.
+  const double sigma0 = Store(X{f._E} * f._at * f._temp);
+  if (sigma0 > 1e-22) f.SetRow(table, 8, f.PercentText(8, Store((1 - X{sigma} / sigma0) * 100)));
+  if (f._gw > 0.01) f.SetRow(table, 5, f.PercentText(5, Store(X{sigma} * 0.1L / f._gw)));
+}
+
+void EffectivenessRow(TFormKompensacja& f, forms::ValueListEditor* table, double N) {
+  f._sila = Store(kPi * f._E * f._at * f._temp * DiameterSquaresDifference(f._Dz, f._Gr) / 4 / 1e6L);
+  if (f._sila > 1e-7)
+    f.SetRow(table, 7, f.PercentText(7, Store(100 - (X{f._Ft} - N) * 100 / f._sila)));
+}
+
+}  // namespace zorvan::models

@@ -1,0 +1,53 @@
+#pragma once
+// Steps shared by the L, U, Z and double-Z frame tabs: reading a geometry
+// input with its checks, the pipe section and restrained thermal force, the
+// frame's sections, and the result rows every frame tab writes the same way.
+
+#include <string>
+
+#include "app/form_kompensacja.h"
+#include "calc/input_checks.h"
+#include "frame/frame_model.h"
+
+namespace zorvan::models {
+
+
+// ReadInput, then the clearance against the pipe's bore: a value below
+// factor * di shows caption + "<" + factor + "*" + the caption of the message
+// label "Dwew" (inner diameter).
+bool ReadAgainstBore(TFormKompensacja& f, const forms::Edit* edit, const std::string& caption, double& field,
+                     const Range& range, double factor, const char* factor_text);
+
+// Section of the pipe: _A [m2], _J [m4] and the section modulus W [m3],
+// with their checks. Returns false after showing a message.
+bool PipeSection(TFormKompensacja& f, double& W);
+
+// The axial force of the fully restrained pipe, _Ft [kN], with its check.
+bool RestrainedForce(TFormKompensacja& f);
+
+// Writes the total pipe length into row 6.
+void TotalLength(TFormKompensacja& f, forms::ValueListEditor* table, double length);
+
+// Gives every material of the frame the pipe's section.
+void PipeMaterials(TFormKompensacja& f, frame::TFrameModel& model, int count);
+
+// Joins nodes e and e + 1 by element e with material e, both ends rigid.
+void ChainElements(frame::TFrameModel& model, int count);
+
+// Holds the freedoms of node n: X, Y and rotation as flags 1/0.
+void Hold(frame::TFrameModel& model, int n, bool x, bool y, bool rotation);
+
+// Node n at (x, y) with load (fx, fy).
+void Node(frame::TFrameModel& model, int n, double x, double y, double fx = 0, double fy = 0);
+
+// Echo of the generated model, solution, echo of the results.
+void Solve(frame::TFrameModel& model, const char* echo_header, bool held_points = false);
+
+// Rows 4, 8 and 5 from the largest pipe stress.
+void StressRows(TFormKompensacja& f, const frame::TFrameModel& model, forms::ValueListEditor* table, double W);
+
+// Sets _sila and, when it is not negligible, writes row 7 as
+// 100 - (_Ft - N) * 100 / _sila for the fixed point's axial force N.
+void EffectivenessRow(TFormKompensacja& f, forms::ValueListEditor* table, double N);
+
+}  // namespace zorvan::models

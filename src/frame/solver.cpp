@@ -1,0 +1,247 @@
+#include "frame/solver.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <iostream>
+#include <utility>
+
+#include "frame/echo.h"
+#include "text/numbers.h"
+
+namespace zorvan::frame {
+
+namespace {
+
+std::function<void(const std::string&)>& Reporter() {
+  static std::function<void(const std::string&)> reporter = [](const std::string& text) {
+    std::cerr << text << '\n';
+  };
+  return reporter;
+}
+
+std::size_t At(int index) { return static_cast<std::size_t>(index); }
+
+int NodeOf(int signed_node) {
+  const int n = std::abs(signed_node);
+  if (n < 1 || n > kMaxNodes) throw FrameFault("element end outside the node table");
+  return n;
+}
+
+int Freedoms(const TFrameModel& model) { return 3 * model.NodeCount; }
+
+void RequireFinite(double value, const char* what) {
+  if (!std::isfinite(value)) throw FrameFault(what);
+}
+
+}  // namespace
+
+void SetLargeDiagonalReporter(std::function<void(const std::string&)> reporter) {
+  Reporter() = std::move(reporter);
+}
+
+ElementMatrix ElementStiffness(const TFrameModel& model, int e, bool global) {
+  if (e < 1 || e > kMaxElements) throw FrameFault("element outside the element table");
+  const int n1 = model.ElemNode1[At(e)];
+  const int n2 = model.ElemNode2[At(e)];
+  const int p = NodeOf(n1);
+  const int q = NodeOf(n2);
+  const int m = model.ElemMaterial[At(e)];
+  if (m < 1 || m > kMaxMaterials) throw FrameFault("element material outside the material table");
+
+  ElementMatrix out;
+  const double dx = model.X[At(p)] - model.X[At(q)];
+  const double dy = model.Y[At(p)] - model.Y[At(q)];
+  const double L = std::sqrt(dx * dx + dy * dy);
+  // A zero-length element has no direction and infinite stiffness.
+  if (!(L > 0) || !std::isfinite(L)) throw FrameFault("zero-length element");
+  out.L = L;
+  out.c = model.X[At(q)] / L - model.X[At(p)] / L;
+  out.s = model.Y[At(q)] / L - model.Y[At(p)] / L;
+  const double a = model.A[At(m)] * model.E[At(m)] / L;
+  const double EJ = model.E[At(m)] * model.J[At(m)];
+
+  // Bending terms by the end conditions: rigid at both ends, a hinge at one
+  // end (no moment passes there), or a bar that carries axial force only.
+  double k11 = 0, k12 = 0, k14 = 0, k15 = 0, k22 = 0, k24 = 0, k25 = 0, k44 = 0, k45 = 0, k55 = 0;
+  const double L2 = L * L, L3 = L2 * L;
+  if (n1 > 0 && n2 > 0) {
+    k11 = 12 * EJ / L3, k12 = 6 * EJ / L2, k14 = -12 * EJ / L3, k15 = 6 * EJ / L2;
+    k22 = 4 * EJ / L, k24 = -6 * EJ / L2, k25 = 2 * EJ / L;
+    k44 = 12 * EJ / L3, k45 = -6 * EJ / L2, k55 = 4 * EJ / L;
+  } else if (n1 < 0 && n2 > 0) {
+    k11 = 3 * EJ / L3, k14 = -3 * EJ / L3, k15 = 3 * EJ / L2;
+    k44 = 3 * EJ / L3, k45 = -3 * EJ / L2, k55 = 3 * EJ / L;
+  } else if (n1 > 0 && n2 < 0) {
+    k11 = 3 * EJ / L3, k12 = 3 * EJ / L2, k14 = -3 * EJ / L3;
+    k22 = 3 * EJ / L, k24 = -3 * EJ / L2;
+    k44 = 3 * EJ / L3;
+  }
+
+  auto& K = out.k;
+  if (!global) {
+    K[0][0] = a, K[0][3] = -a, K[3][3] = a;
+    K[1][1] = k11, K[1][2] = k12, K[1][4] = k14, K[1][5] = k15;
+    K[2][2] = k22, K[2][4] = k24, K[2][5] = k25;
+    K[4][4] = k44, K[4][5] = k45, K[5][5] = k55;
+  } else {
+    // T' k T written out, T turning global X, Y into axial, transverse.
+    const double c = out.c, s = out.s;
+    K[0][0] = a * c * c + k11 * s * s;
+    K[0][1] = (a - k11) * s * c;
+    K[0][2] = -k12 * s;
+    K[0][3] = -a * c * c + k14 * s * s;
+    K[0][4] = (-a - k14) * s * c;
+    K[0][5] = -k15 * s;
+    K[1][1] = a * s * s + k11 * c * c;
+    K[1][2] = k12 * c;
+    K[1][3] = K[0][4];
+    K[1][4] = k14 * c * c - a * s * s;
+    K[1][5] = k15 * c;
+    K[2][2] = k22;
+    K[2][3] = -k24 * s;
+    K[2][4] = k24 * c;
+    K[2][5] = k25;
+    K[3][3] = a * c * c + k44 * s * s;
+    K[3][4] = (a - k44) * s * c;
+    K[3][5] = -k45 * s;
+    K[4][4] = a * s * s + k44 * c * c;
+    K[4][5] = k45 * c;
+    K[5][5] = k55;
+  }
+  for (int r = 0; r < 6; ++r)
+    for (int t = 0; t < r; ++t) K[At(r)][At(t)] = K[At(t)][At(r)];
+  return out;
+}
+
+void AssembleElement(TFrameModel& model, const ElementMatrix& matrix, int node1, int node2) {
+  const int p = NodeOf(node1), q = NodeOf(node2);
+  const int g[6] = {3 * p - 2, 3 * p - 1, 3 * p, 3 * q - 2, 3 * q - 1, 3 * q};
+  for (int r = 0; r < 6; ++r)
+    for (int t = 0; t < 6; ++t)
+      if (g[t] >= g[r]) BandAddRaw(model, g[r], g[t] - g[r] + 1, matrix.k[At(r)][At(t)]);
+}
+
+int FrameBandWidth(const TFrameModel& model) {
+  int D = 0;
+  for (int e = 1; e <= model.ElementCount; ++e)
+    D = std::max(D, std::abs(NodeOf(model.ElemNode2[At(e)]) - NodeOf(model.ElemNode1[At(e)])));
+  return 3 * D + 3;
+}
+
+void FactoriseBand(TFrameModel& model) {
+  const int n = Freedoms(model);
+  const int B = model.BandWidth;
+
+  // A freedom without stiffness (a node no element reaches, the rotation of
+  // a node hinged on every side) gets a unit one: its displacement equals
+  // its load.
+  double largest = 0;
+  for (int i = 1; i <= n; ++i) {
+    if (BandGetRaw(model, i, 1) == 0) BandSet(model, i, 1, 1.0);
+    const double diagonal = BandGet(model, i, 1);
+    if (diagonal > largest) largest = diagonal;
+  }
+  if (largest > 1e38) Reporter()(text::FloatToStr(largest));
+
+  for (int i = 1; i <= n - 1; ++i) {
+    const int m = std::min(B, n - i + 1);
+    const double P = BandGet(model, i, 1);
+    if (P == 0) throw FrameFault("zero pivot");
+    for (int d = 2; d <= m; ++d) {
+      const double f = BandGet(model, i, d) / P;
+      for (int l = d; l <= m; ++l) BandAdd(model, i + d - 1, l - d + 1, -BandGet(model, i, l) * f);
+      BandSet(model, i, d, f);
+    }
+  }
+}
+
+void SubstituteBand(TFrameModel& model) {
+  const int n = Freedoms(model);
+  const int B = model.BandWidth;
+  auto& R = model.Displacement;
+  auto pivot = [&](int i) {
+    const double P = BandGet(model, i, 1);
+    if (P == 0) throw FrameFault("zero pivot");
+    return P;
+  };
+  for (int i = 1; i <= n - 1; ++i) {
+    const double v = R[At(i)];
+    R[At(i)] = v / pivot(i);
+    const int m = std::min(B, n - i + 1);
+    for (int d = 2; d <= m; ++d) R[At(i + d - 1)] -= BandGet(model, i, d) * v;
+  }
+  if (n >= 1) R[At(n)] /= pivot(n);
+  for (int r = n - 1; r >= 1; --r) {
+    const int m = std::min(B, n - r + 1);
+    for (int d = 2; d <= m; ++d) R[At(r)] -= BandGet(model, r, d) * R[At(r + d - 1)];
+  }
+  for (int i = 1; i <= n; ++i) RequireFinite(R[At(i)], "displacement is not finite");
+}
+
+void SolveFrame(TFrameModel& model) {
+  if (model.NodeCount < 0 || model.NodeCount > kMaxNodes || model.ElementCount < 0 ||
+      model.ElementCount > kMaxElements)
+    throw FrameFault("model beyond the store's capacity");
+  model.BandWidth = FrameBandWidth(model);
+  if (3L * model.NodeCount * model.BandWidth > kBandCapacity)
+    throw FrameFault("band beyond the store's capacity");
+  for (int e = 1; e <= model.ElementCount; ++e)
+    AssembleElement(model, ElementStiffness(model, e, true), model.ElemNode1[At(e)],
+                    model.ElemNode2[At(e)]);
+  const int n = Freedoms(model);
+  for (int i = 1; i <= n; ++i) model.Displacement[At(i)] = model.Load[At(i)];
+  FactoriseBand(model);
+  SubstituteBand(model);
+  MemberForces(model);
+}
+
+void MemberForces(TFrameModel& model) {
+  const auto& u = model.Displacement;
+  for (int e = 1; e <= model.ElementCount; ++e) {
+    const ElementMatrix local = ElementStiffness(model, e, false);
+    const auto& k = local.k;
+    const double c = local.c, s = local.s;
+    const int p = NodeOf(model.ElemNode1[At(e)]);
+    const int q = NodeOf(model.ElemNode2[At(e)]);
+    const double uxp = u[At(3 * p - 2)], uyp = u[At(3 * p - 1)], tp = u[At(3 * p)];
+    const double uxq = u[At(3 * q - 2)], uyq = u[At(3 * q - 1)], tq = u[At(3 * q)];
+    // Transverse displacements in local axes, with reversed sign.
+    const double wp = uxp * s - uyp * c;
+    const double wq = uxq * s - uyq * c;
+    model.N[At(e)] = k[0][0] * ((uxq - uxp) * c + (uyq - uyp) * s);
+    model.T[At(e)] = k[1][4] * wp - k[2][4] * tp + k[4][4] * wq - k[4][5] * tq;
+    model.M1[At(e)] = k[1][2] * wp - k[2][2] * tp + k[2][4] * wq - k[2][5] * tq;
+    model.M2[At(e)] = k[1][5] * wp - k[2][5] * tp + k[4][5] * wq - k[5][5] * tq;
+    for (double v : {model.N[At(e)], model.T[At(e)], model.M1[At(e)], model.M2[At(e)]})
+      RequireFinite(v, "member force is not finite");
+  }
+}
+
+PipeStress MaxPipeStress(const TFrameModel& model, double W, double Ft) {
+  PipeStress result;
+  // Every generated model carries the pipe's section in material 3 and on.
+  const double Aref = model.A[3];
+  if (Aref < 1e-17 || W < 1e-22) return result;
+  const bool echo = EchoMode();
+  StressEcho stress_echo;
+  for (int e = 1; e <= model.ElementCount; ++e) {
+    const double g = std::fabs(std::fabs(model.N[At(e)]) - std::fabs(Ft));
+    const double sigmaN = std::fabs(g / Aref);
+    const std::pair<double, int> ends[2] = {{model.M1[At(e)], -e}, {model.M2[At(e)], e}};
+    for (const auto& [moment, reference] : ends) {
+      const double bending = std::fabs(moment / W);
+      const double sigma = sigmaN + bending;
+      RequireFinite(sigma, "stress is not finite");
+      if (echo) stress_echo.End(e, sigmaN, bending);
+      // Strictly greater: a tie keeps the first end found.
+      if (sigma > result.sigma) {
+        result.sigma = sigma;
+        result.reference = reference;
+      }
+    }
+  }
+  if (echo) stress_echo.Finish(result.reference, result.sigma);
+  return result;
+}
+
+}  // namespace zorvan::frame
