@@ -15,9 +15,10 @@ case "$mode" in
 esac
 cd "$(dirname "$0")/.."
 
-# Build tools and the libraries of the tests and benchmarks, from the
+# Build tools and the libraries of the tests and benchmarks (Eigen: the
+# dense reference solver of the frame tests and benchmark), from the
 # distribution's packages only.
-packages=(cmake ninja-build g++ pkg-config libgtest-dev libbenchmark-dev)
+packages=(cmake ninja-build g++ pkg-config libgtest-dev libbenchmark-dev libeigen3-dev)
 # The tests are built with clang, whose libFuzzer fuzzes the readers.
 [ "$mode" = test ] && packages+=(clang libclang-rt-dev)
 missing=()

@@ -4,12 +4,13 @@
 #include <optional>
 
 #include "app/application.h"
+#include "frame/solver.h"
 
 namespace zorvan::cli {
 namespace {
 
 const char* const kUsage =
-    "usage: zorvan-calc [--catalogue FILE] [--tab N|all] [--pick LIST=INDEX]... [--set NAME=TEXT]...";
+    "usage: zorvan-calc [--catalogue FILE] [--echo] [--tab N|all] [--pick LIST=INDEX]... [--set NAME=TEXT]...";
 
 struct Step {
   bool pick;  // --pick, else --set
@@ -20,6 +21,7 @@ struct Options {
   std::optional<std::string> catalogue;
   std::optional<int> tab;  // -1: all
   std::vector<Step> steps;
+  bool echo = false;
 };
 
 struct UsageError {
@@ -43,6 +45,8 @@ Options Parse(const std::vector<std::string>& args) {
     };
     if (a == "--catalogue") {
       o.catalogue = value();
+    } else if (a == "--echo") {
+      o.echo = true;
     } else if (a == "--tab") {
       const std::string& v = value();
       const auto n = WholeNumber(v);
@@ -102,6 +106,14 @@ int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     const Options options = Parse(args);
     StartupOptions startup;
     startup.catalogue_path = options.catalogue;
+    startup.echo = options.echo;
+    // The desktop program shows this warning in a box; here it is a line on
+    // the error stream, and the calculation goes on.
+    frame::SetLargeDiagonalReporter(
+        [&err](const std::string& largest) { err << "zorvan-calc: largest stiffness diagonal " << largest << '\n'; });
+    struct DefaultReporter {
+      ~DefaultReporter() { frame::SetLargeDiagonalReporter(nullptr); }
+    } restore_reporter;
     Application app(startup);
     if (options.catalogue && !app.CatalogueLoaded()) {
       err << "zorvan-calc: cannot read the catalogue \"" << *options.catalogue

@@ -50,6 +50,10 @@ struct TFrameModel {
   Indexed<kMaxFreedoms, double> Load{};
   // The solver works on the band held here, so it needs nothing but the store.
   TBandMatrix Band{};
+  // Solver work space: the band as assembled (the factorisation overwrites
+  // Band) and a right-hand side, for refining the solution.
+  TBandMatrix Assembled{};
+  Indexed<kMaxFreedoms, double> Work{};
 };
 
 // The process-wide store. Only one calculation exists at a time.

@@ -12,11 +12,11 @@ namespace zorvan::frame {
 
 namespace {
 
-std::function<void(const std::string&)>& Reporter() {
-  static std::function<void(const std::string&)> reporter = [](const std::string& text) {
-    std::cerr << text << '\n';
-  };
-  return reporter;
+std::function<void(const std::string&)> reporter;
+
+void ReportLargeDiagonal(const std::string& text) {
+  if (reporter) reporter(text);
+  else std::cerr << text << '\n';
 }
 
 std::size_t At(int index) { return static_cast<std::size_t>(index); }
@@ -36,7 +36,7 @@ void RequireFinite(double value, const char* what) {
 }  // namespace
 
 void SetLargeDiagonalReporter(std::function<void(const std::string&)> reporter) {
-  Reporter() = std::move(reporter);
+  frame::reporter = std::move(reporter);
 }
 
 ElementMatrix ElementStiffness(const TFrameModel& model, int e, bool global) {
@@ -141,7 +141,7 @@ void FactoriseBand(TFrameModel& model) {
     const double diagonal = BandGet(model, i, 1);
     if (diagonal > largest) largest = diagonal;
   }
-  if (largest > 1e38) Reporter()(text::FloatToStr(largest));
+  if (largest > 1e38) ReportLargeDiagonal(text::FloatToStr(largest));
 
   for (int i = 1; i <= n - 1; ++i) {
     const int m = std::min(B, n - i + 1);
@@ -155,10 +155,13 @@ void FactoriseBand(TFrameModel& model) {
   }
 }
 
-void SubstituteBand(TFrameModel& model) {
+namespace {
+
+// Forward reduction and back substitution with the factorised band, in place
+// on R.
+void Substitute(const TFrameModel& model, Indexed<kMaxFreedoms, double>& R) {
   const int n = Freedoms(model);
   const int B = model.BandWidth;
-  auto& R = model.Displacement;
   auto pivot = [&](int i) {
     const double P = BandGet(model, i, 1);
     if (P == 0) throw FrameFault("zero pivot");
@@ -178,6 +181,39 @@ void SubstituteBand(TFrameModel& model) {
   for (int i = 1; i <= n; ++i) RequireFinite(R[At(i)], "displacement is not finite");
 }
 
+// K(i, j) of the assembled matrix as the solver sees it: supports applied,
+// a freedom without stiffness given a unit one.
+double AssembledEntry(const TFrameModel& model, int i, int j) {
+  if (model.Fixed[At(i)] == 1 || model.Fixed[At(j)] == 1) return i == j ? 1.0 : 0.0;
+  const int row = std::min(i, j), d = std::abs(i - j) + 1;
+  if (d > model.BandWidth) return 0.0;
+  const double k = model.Assembled[At((row - 1) * model.BandWidth + d)];
+  return (d == 1 && k == 0) ? 1.0 : k;
+}
+
+// One step of iterative refinement: the residual Load - K u, formed in
+// extended precision from the assembled band, is solved with the factorised
+// band and added to the displacements. A slender pipe makes the axial
+// stiffness of a short run up to 1e8 times the bending stiffness of a long
+// one, and the elimination then loses as many digits; one step wins them
+// back.
+void Refine(TFrameModel& model) {
+  const int n = Freedoms(model);
+  const int B = model.BandWidth;
+  for (int i = 1; i <= n; ++i) {
+    long double r = model.Load[At(i)];
+    for (int j = std::max(1, i - B + 1); j <= std::min(n, i + B - 1); ++j)
+      r -= static_cast<long double>(AssembledEntry(model, i, j)) * model.Displacement[At(j)];
+    model.Work[At(i)] = static_cast<double>(r);
+  }
+  Substitute(model, model.Work);
+  for (int i = 1; i <= n; ++i) model.Displacement[At(i)] += model.Work[At(i)];
+}
+
+}  // namespace
+
+void SubstituteBand(TFrameModel& model) { Substitute(model, model.Displacement); }
+
 void SolveFrame(TFrameModel& model) {
   if (model.NodeCount < 0 || model.NodeCount > kMaxNodes || model.ElementCount < 0 ||
       model.ElementCount > kMaxElements)
@@ -188,10 +224,12 @@ void SolveFrame(TFrameModel& model) {
   for (int e = 1; e <= model.ElementCount; ++e)
     AssembleElement(model, ElementStiffness(model, e, true), model.ElemNode1[At(e)],
                     model.ElemNode2[At(e)]);
+  model.Assembled = model.Band;
   const int n = Freedoms(model);
   for (int i = 1; i <= n; ++i) model.Displacement[At(i)] = model.Load[At(i)];
   FactoriseBand(model);
   SubstituteBand(model);
+  Refine(model);
   MemberForces(model);
 }
 
@@ -203,15 +241,18 @@ void MemberForces(TFrameModel& model) {
     const double c = local.c, s = local.s;
     const int p = NodeOf(model.ElemNode1[At(e)]);
     const int q = NodeOf(model.ElemNode2[At(e)]);
-    const double uxp = u[At(3 * p - 2)], uyp = u[At(3 * p - 1)], tp = u[At(3 * p)];
-    const double uxq = u[At(3 * q - 2)], uyq = u[At(3 * q - 1)], tq = u[At(3 * q)];
+    // The end forces are small differences of large terms; they are formed
+    // in extended precision and stored as doubles.
+    using X = long double;
+    const X uxp = u[At(3 * p - 2)], uyp = u[At(3 * p - 1)], tp = u[At(3 * p)];
+    const X uxq = u[At(3 * q - 2)], uyq = u[At(3 * q - 1)], tq = u[At(3 * q)];
     // Transverse displacements in local axes, with reversed sign.
-    const double wp = uxp * s - uyp * c;
-    const double wq = uxq * s - uyq * c;
-    model.N[At(e)] = k[0][0] * ((uxq - uxp) * c + (uyq - uyp) * s);
-    model.T[At(e)] = k[1][4] * wp - k[2][4] * tp + k[4][4] * wq - k[4][5] * tq;
-    model.M1[At(e)] = k[1][2] * wp - k[2][2] * tp + k[2][4] * wq - k[2][5] * tq;
-    model.M2[At(e)] = k[1][5] * wp - k[2][5] * tp + k[4][5] * wq - k[5][5] * tq;
+    const X wp = uxp * s - uyp * c;
+    const X wq = uxq * s - uyq * c;
+    model.N[At(e)] = static_cast<double>(k[0][0] * ((uxq - uxp) * c + (uyq - uyp) * s));
+    model.T[At(e)] = static_cast<double>(k[1][4] * wp - k[2][4] * tp + k[4][4] * wq - k[4][5] * tq);
+    model.M1[At(e)] = static_cast<double>(k[1][2] * wp - k[2][2] * tp + k[2][4] * wq - k[2][5] * tq);
+    model.M2[At(e)] = static_cast<double>(k[1][5] * wp - k[2][5] * tp + k[4][5] * wq - k[5][5] * tq);
     for (double v : {model.N[At(e)], model.T[At(e)], model.M1[At(e)], model.M2[At(e)]})
       RequireFinite(v, "member force is not finite");
   }

@@ -58,7 +58,8 @@ PipeStress MaxPipeStress(const TFrameModel& model, double W, double Ft);
 
 // Receives the text of the warning about a diagonal above 1e38 (the number
 // alone). The desktop program shows it in a modal box; by default it goes to
-// standard error. The solution goes on either way.
+// standard error, as after setting an empty reporter. The solution goes on
+// either way.
 void SetLargeDiagonalReporter(std::function<void(const std::string&)> reporter);
 
 }  // namespace zorvan::frame
