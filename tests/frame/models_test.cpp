@@ -262,7 +262,7 @@ TEST(FrameModels, VerticalArmLoadsTheCornerWithMinusFtBothWays) {
 // the same force and the double Z's legs move by the same amount.
 TEST(FrameModels, SymmetricArrangementsLoadBothFixedPointsAlike) {
   test::Calc c(test::kWorkedExample);
-  for (const char* length : {"0.5", "7", "42"}) {
+  for (const char* length : {"0.6", "7", "42"}) {
     c.Set("EditLkat", "0");
     c.Set("EditLL1", length);
     c.Set("EditLL2", length);

@@ -1,0 +1,178 @@
+#!/usr/bin/env python3
+"""Writes the expected echo files of the default L and double-Z frames of the
+worked example (steel E 210000 MPa, at 0.012 mm/(m K), pipe 114.3 x 3.6,
+10 -> 100 degC), computed independently of the program: the frames are built
+from their drawings, every element matrix is the textbook T' k T formed in
+doubles, and the system is solved exactly in rational arithmetic.
+
+    python3 make_expected.py        # writes L/ and 2Z/ beside this script
+
+The files were checked by hand against the drawings (coordinates, supports,
+loads) and against equilibrium (the member forces at every free node sum to
+its load)."""
+
+import math
+import os
+from fractions import Fraction
+
+PI = Fraction("3.14159265358979323846264338327950288419716939937510")
+
+E_MPA, AT, DT = 210000.0, 0.012, 90.0
+DZ, GR = 114.3, 3.6
+
+
+def exact_double(x):
+    return float(Fraction(x))
+
+
+inner = Fraction(DZ) - 2 * Fraction(GR)
+squares = Fraction(DZ) ** 2 - inner ** 2
+A = exact_double(PI * squares / 4 / 10**6)
+J = exact_double(PI * (Fraction(DZ) ** 4 - inner ** 4) / 64 / 10**6 / 10**6)
+FT = exact_double(Fraction(E_MPA) * Fraction(AT) * Fraction(DT) * PI * squares / 4 / 10**6)
+E = E_MPA * 1000
+
+
+def fixed(value, width, decimals):
+    text = "%.*f" % (decimals, value)
+    if text.startswith("-") and text.strip("-0.") == "":
+        text = text[1:]
+    return text.rjust(width)
+
+
+def integer(value, width=0):
+    return str(value).rjust(width)
+
+
+def scientific(value):
+    mantissa, exponent = ("%.14E" % abs(value)).split("E")
+    exponent = int(exponent)
+    return ("-" if value < 0 else " ") + mantissa + "E" + ("-" if exponent < 0 else "+") + "%04d" % abs(exponent)
+
+
+def solve(nodes, fixed_flags, loads, elements):
+    """nodes: [(x, y)], fixed_flags: [(fx, fy, fr)], loads: [(Fx, Fy)],
+    elements: [(n1, n2)] from 1. Returns displacements and (N, T, M1, M2)."""
+    n = 3 * len(nodes)
+    K = [[Fraction(0)] * n for _ in range(n)]
+    mats = []
+    for (p, q) in elements:
+        (xp, yp), (xq, yq) = nodes[p - 1], nodes[q - 1]
+        L = math.hypot(xq - xp, yq - yp)
+        c, s = (xq - xp) / L, (yq - yp) / L
+        a, EJ = A * E / L, E * J
+        k = [[0.0] * 6 for _ in range(6)]
+        k[0][0] = k[3][3] = a
+        k[0][3] = k[3][0] = -a
+        beam = {(1, 1): 12 * EJ / L**3, (1, 2): 6 * EJ / L**2, (1, 4): -12 * EJ / L**3, (1, 5): 6 * EJ / L**2,
+                (2, 2): 4 * EJ / L, (2, 4): -6 * EJ / L**2, (2, 5): 2 * EJ / L,
+                (4, 4): 12 * EJ / L**3, (4, 5): -6 * EJ / L**2, (5, 5): 4 * EJ / L}
+        for (r, t), v in beam.items():
+            k[r][t] = k[t][r] = v
+        T = [[0.0] * 6 for _ in range(6)]
+        for e in (0, 3):
+            T[e][e], T[e][e + 1], T[e + 1][e], T[e + 1][e + 1], T[e + 2][e + 2] = c, s, -s, c, 1.0
+        kT = [[sum(k[r][m] * T[m][t] for m in range(6)) for t in range(6)] for r in range(6)]
+        Kg = [[sum(T[m][r] * kT[m][t] for m in range(6)) for t in range(6)] for r in range(6)]
+        g = [3 * p - 3, 3 * p - 2, 3 * p - 1, 3 * q - 3, 3 * q - 2, 3 * q - 1]
+        for r in range(6):
+            for t in range(6):
+                K[g[r]][g[t]] += Fraction(Kg[r][t])
+        mats.append((k, T, g))
+    F = [Fraction(0)] * n
+    held = [False] * n
+    for i, (flags, load) in enumerate(zip(fixed_flags, loads)):
+        for d in range(3):
+            held[3 * i + d] = bool(flags[d])
+        F[3 * i], F[3 * i + 1] = Fraction(load[0]), Fraction(load[1])
+    free = [i for i in range(n) if not held[i]]
+    M = [[K[r][t] for t in free] + [F[r]] for r in free]
+    m = len(free)
+    for col in range(m):  # exact Gauss-Jordan
+        piv = next(r for r in range(col, m) if M[r][col] != 0)
+        M[col], M[piv] = M[piv], M[col]
+        for r in range(m):
+            if r != col and M[r][col] != 0:
+                f = M[r][col] / M[col][col]
+                M[r] = [x - f * y for x, y in zip(M[r], M[col])]
+    u = [Fraction(0)] * n
+    for idx, r in enumerate(free):
+        u[r] = M[idx][m] / M[idx][idx]
+    forces = []
+    for (k, T, g) in mats:
+        ue = [u[i] for i in g]
+        Tu = [sum(Fraction(T[r][t]) * ue[t] for t in range(6)) for r in range(6)]
+        f = [sum(Fraction(k[r][t]) * Tu[t] for t in range(6)) for r in range(6)]
+        forces.append((f[3], -f[4], -f[2], -f[5]))
+    return [float(x) for x in u], [tuple(float(x) for x in fe) for fe in forces]
+
+
+def write(folder, header, nodes, flags, loads, held_points):
+    elements = [(e, e + 1) for e in range(1, len(nodes))]
+    u, forces = solve(nodes, flags, loads, elements)
+    os.makedirs(folder, exist_ok=True)
+    lines = [header, "współrzędne węzłów  -> nr ws1 ws2"]
+    lines += [integer(i + 1, 5) + fixed(x, 12, 3) + fixed(y, 12, 3) for i, (x, y) in enumerate(nodes)]
+    lines += ["materiał  E A J",
+              fixed(E, 12, 0) + " " + fixed(A, 16, 7) + " " + scientific(J) + " " +
+              "".join("%d " % e for e in range(1, len(elements) + 1)),
+              "elementy -> nrElem w1 w2"]
+    lines += [integer(e, 5) + integer(a, 5) + integer(b, 5) for e, (a, b) in enumerate(elements, 1)]
+    lines += ["brzegowe warunki -> 1ss 2ss 3ss lista"]
+    kinds = [("1 1 1 ", (1, 1, 1)), ("0 0 1 ", (0, 0, 1))] + ([("1 1 0 ", (1, 1, 0))] if held_points else [])
+    for text, want in kinds:
+        lines.append(text + "".join(integer(i + 1, 4) for i, f in enumerate(flags) if tuple(f) == want))
+    lines.append("punktowe  obciążenia węzłów -> 1ss 2ss 3ss lista")
+    for i, (fx, fy) in enumerate(loads):
+        if fx != 0 or fy != 0:
+            lines.append(fixed(fx, 12, 4) + fixed(fy, 12, 4) + fixed(0.0, 12, 4) + integer(i + 1, 4))
+    with open(os.path.join(folder, "DaneMes.WXD"), "wb") as f:
+        f.write("".join(l + "\r\n" for l in lines).encode("cp1250"))
+
+    out = ["W.".rjust(4) + " " + "PRZEM1[m]".rjust(10) + " " + "PRZEM2[m]".rjust(10) + " " + "OBR.[rad]".rjust(10)]
+    for i in range(len(nodes)):
+        out.append(integer(i + 1, 4) + " " + " ".join(fixed(u[3 * i + d], 10, 6) for d in range(3)))
+    out.append("EL.".rjust(4) + " " + "N [kN]".rjust(12) + " " + "T [kN]".rjust(12) + "W1".rjust(4) + " " +
+               "M1[kNm]".rjust(12) + "W2".rjust(4) + " " + "M2[kNm]".rjust(12))
+    for e, ((a, b), (N, T, M1, M2)) in enumerate(zip(elements, forces), 1):
+        out.append(integer(e, 4) + " " + fixed(N, 12, 3) + " " + fixed(T, 12, 3) + integer(a, 4) + " " +
+                   fixed(M1, 12, 3) + integer(b, 4) + " " + fixed(M2, 12, 3))
+    with open(os.path.join(folder, "WYNIKI.TXT"), "wb") as f:
+        f.write("".join(l + "\r\n" for l in out).encode("cp1250"))
+
+    W = 2000 * J / DZ
+    best, ref, stress = 0.0, 0, []
+    for e, (N, T, M1, M2) in enumerate(forces, 1):
+        sn = abs(abs(abs(N) - abs(FT)) / A)
+        for moment, r in ((M1, -e), (M2, e)):
+            bend = abs(moment / W)
+            stress.append(integer(e, 4) + fixed(sn / 1000, 12, 3) + " + " + fixed(bend / 1000, 12, 3) + " = " +
+                          fixed((sn + bend) / 1000, 12, 3))
+            if sn + bend > best:
+                best, ref = sn + bend, r
+    stress += ["", integer(ref, 4) + fixed(best / 1000, 12, 3) + "MPa"]
+    with open(os.path.join(folder, "Naprezenia.TXT"), "wb") as f:
+        f.write("".join(l + "\r\n" for l in stress).encode("cp1250"))
+
+
+here = os.path.dirname(os.path.abspath(__file__))
+
+# L bend: beta 60, L1 30, ls 4, L2 20, lp 5.
+beta = 60 * math.pi / 180
+sinus, cosinus = math.sin(beta), math.cos(beta)
+L1, ls, L2, lp = 30.0, 4.0, 20.0, 5.0
+H, xk, hh, xs = cosinus * L1, sinus * L1, cosinus * ls, sinus * ls
+write(os.path.join(here, "L"), "WeloxDane Wygenerowany kompensator L",
+      [(0.0, H), (xk - xs, hh), (xk, 0.0), (xk + lp, 0.0), (xk + L2, 0.0)],
+      [(1, 1, 1), (0, 0, 1), (0, 0, 0), (0, 0, 1), (1, 1, 1)],
+      [(0, 0), (0, 0), (-FT + sinus * FT, -cosinus * FT), (0, 0), (0, 0)], False)
+
+# Double Z: ls 4, H 4, B 2, L1 50, L2 50.
+ls, H, B, L1, L2 = 4.0, 4.0, 2.0, 50.0, 50.0
+u = L1 - B / 2
+v = u - ls
+write(os.path.join(here, "2Z"), "WeloxDane Wygenerowany kompensator 2Z",
+      [(0.0, 0.0), (v, 0.0), (u, 0.0), (u, H), (u + B / 2, H), (u + B, H), (u + B, 0.0), (u + B + ls, 0.0),
+       (L1 + L2, 0.0)],
+      [(1, 1, 1), (0, 0, 1), (0, 0, 0), (0, 0, 0), (1, 1, 0), (0, 0, 0), (0, 0, 0), (0, 0, 1), (1, 1, 1)],
+      [(0, 0), (0, 0), (FT, -FT), (-FT, FT), (0, 0), (FT, FT), (-FT, -FT), (0, 0), (0, 0)], True)
