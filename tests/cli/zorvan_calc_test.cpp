@@ -6,33 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <sstream>
+
+#include "cli/run_calc.h"
 
 namespace zorvan::cli {
 namespace {
 
 const std::string kWorked = std::string(ZORVAN_TEST_DATA) + "/worked_example.txt";
-
-struct Outcome {
-  int status;
-  std::string out, err;
-};
-
-Outcome Calc(std::vector<std::string> args) {
-  setenv("LC_ALL", "C", 1);
-  std::ostringstream out, err;
-  const int status = RunCalc(args, out, err);
-  return {status, out.str(), err.str()};
-}
-
-// Writes a file into the test's temporary folder and returns its path.
-std::string TempFile(const std::string& name, const std::string& content) {
-  const std::string path = ::testing::TempDir() + "/" + name;
-  std::ofstream(path, std::ios::binary) << content;
-  return path;
-}
 
 TEST(ZorvanCalc, WorkedExamplesOnTheirTabs) {
   const Outcome r = Calc({"--catalogue", kWorked, "--tab", "3"});

@@ -158,7 +158,7 @@ class RandomGeometry {
         const double l1 = LogUniform(wide_min / 2 + ls_min + 0.1 + kMargin, 99);
         const double b = LogUniform(wide_min, std::min(99.0, 2 * (l1 - ls_min - 0.1 - kMargin)));
         const double ls = LogUniform(ls_min, l1 - b / 2 - 0.1 - kMargin);
-        const double l2 = LogUniform(b / 2 + ls + 0.01 + kMargin, 99);
+        const double l2 = LogUniform(std::max(0.1, b / 2 + ls + 0.01) + kMargin, 99);
         return {{"Edit2Zls", Text(ls)}, {"Edit2ZH", Text(LogUniform(wide_min, 99))}, {"Edit2ZB", Text(b)},
                 {"Edit2ZL1", Text(l1)}, {"Edit2ZL2", Text(l2)}};
       }
@@ -204,44 +204,60 @@ std::string Asymmetry(int first, int last) {
   return buf;
 }
 
-TEST(FrameModels, RandomValidGeometriesAlwaysGiveFiniteRows) {
+// Typing recalculates at once. A draw types up to seven inputs and wants
+// its frame tab computed once, after all of them: the text goes in with the
+// change event held back.
+void TypeQuietly(TFormKompensacja& form, const char* edit, const std::string& text) {
+  auto* box = form.FindAs<forms::Edit>(edit);
+  auto handler = std::exchange(box->OnChange, nullptr);
+  box->SetText(text);
+  box->OnChange = std::move(handler);
+}
+
+class RandomGeometries : public ::testing::TestWithParam<int> {};
+
+TEST_P(RandomGeometries, AlwaysGiveFiniteRows) {
+  const int tab = GetParam();
   const std::string shipped = ShippedCatalogue();
   ASSERT_FALSE(shipped.empty());
   test::Calc c(shipped);
-  // Typing recalculates the active tab; let that be a closed-form one, and
-  // compute the frame tab once all inputs of a draw are in.
-  c.form.PageControl->SetActivePageIndex(3);
   const auto& materials = c.catalogue.Materials;
-  std::mt19937 rng(20261215);
+  std::mt19937 rng(20261215 + static_cast<unsigned>(tab));
   RandomGeometry draw(rng);
-  for (const int tab : kFrameTabs) {
-    int failures = 0;
-    for (int i = 0; i < 10000 && failures < 5; ++i) {
-      const int m = draw.Index(materials.size());
-      if (c.form.ComboBoxMaterial->ItemIndex() != m) c.form.ComboBoxMaterial->UserSelect(m);
-      const int p = draw.Index(static_cast<std::size_t>(materials[static_cast<std::size_t>(m)].ilosc));
-      c.form.ComboBoxRura->UserSelect(p);
-      const TOpisRury& pipe = materials[static_cast<std::size_t>(m)].tab[static_cast<std::size_t>(p)];
-      const auto [installation, operating] = draw.Temperatures();
-      c.Set("EditTemperaturaMontazu", std::to_string(installation));
-      c.Set("EditTemperaturaTechnologiczna", std::to_string(operating));
-      std::string inputs = pipe.trans + ", " + std::to_string(installation) + " -> " + std::to_string(operating);
-      for (const auto& [edit, value] : draw.Draw(tab, (pipe.Dzew - 2 * pipe.Gscianki) / 1000)) {
-        c.Set(edit, value);
-        inputs += std::string(", ") + edit + " " + value;
-      }
-      std::string fault = Fault(c, tab, operating != installation);
-      // The U loop is symmetric about its middle and the Z offset about its
-      // centre: the two fixed points' axial forces agree.
-      if (fault.empty() && tab == 1) fault = Asymmetry(1, 7);
-      if (fault.empty() && tab == 2) fault = Asymmetry(1, 5);
-      if (!fault.empty()) {
-        ++failures;
-        ADD_FAILURE() << "tab " << tab << ", draw " << i << ": " << fault << "\n  " << inputs;
-      }
+  constexpr int kDraws = 10000;
+  int failures = 0;
+  for (int i = 0; i < kDraws && failures < 5; ++i) {
+    // The materials take turns in blocks (choosing one rebuilds the pipe
+    // list); the pipe is drawn from the material's list.
+    const auto m = static_cast<std::size_t>(i) * materials.size() / kDraws;
+    if (c.form.ComboBoxMaterial->ItemIndex() != static_cast<int>(m))
+      c.form.ComboBoxMaterial->UserSelect(static_cast<int>(m));
+    const int p = draw.Index(static_cast<std::size_t>(materials[m].ilosc));
+    c.form.ComboBoxRura->SetItemIndex(p);
+    const TOpisRury& pipe = materials[m].tab[static_cast<std::size_t>(p)];
+    const auto [installation, operating] = draw.Temperatures();
+    TypeQuietly(c.form, "EditTemperaturaMontazu", std::to_string(installation));
+    TypeQuietly(c.form, "EditTemperaturaTechnologiczna", std::to_string(operating));
+    c.form.OkreslenieRoznicyTemperatury();
+    std::string inputs = pipe.trans + ", " + std::to_string(installation) + " -> " + std::to_string(operating);
+    for (const auto& [edit, value] : draw.Draw(tab, (pipe.Dzew - 2 * pipe.Gscianki) / 1000)) {
+      TypeQuietly(c.form, edit, value);
+      inputs += std::string(", ") + edit + " " + value;
+    }
+    std::string fault = Fault(c, tab, operating != installation);
+    // The U loop is symmetric about its middle and the Z offset about its
+    // centre: the two fixed points' axial forces agree.
+    if (fault.empty() && tab == 1) fault = Asymmetry(1, 7);
+    if (fault.empty() && tab == 2) fault = Asymmetry(1, 5);
+    if (!fault.empty()) {
+      ++failures;
+      ADD_FAILURE() << "draw " << i << ": " << fault << "\n  " << inputs;
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(FrameTabs, RandomGeometries, ::testing::ValuesIn(kFrameTabs),
+                         [](const auto& info) { return "Tab" + std::to_string(info.param); });
 
 // Beta 0 makes arm 1 vertical: the corner takes -Ft from each arm. Ft is the
 // restrained force of the worked example's pipe, 114.3 x 3.6 mm, heated by
@@ -255,6 +271,20 @@ TEST(FrameModels, VerticalArmLoadsTheCornerWithMinusFtBothWays) {
   EXPECT_EQ(c.form._Fh, -c.form._Ft);
   EXPECT_EQ(c.form._Fv, -c.form._Ft);
   EXPECT_EQ(c.form._H, 30);
+}
+
+// A rejected angle leaves the last accepted one, with its sine and cosine,
+// in place.
+TEST(FrameModels, RejectedAngleKeepsTheLastAcceptedOne) {
+  test::Calc c(test::kWorkedExample);
+  c.Set("EditLkat", "30");
+  ASSERT_EQ(c.Compute(0), "");
+  for (const char* beta : {"60.5", "-1", "x", ""}) {
+    c.Set("EditLkat", beta);
+    EXPECT_NE(c.Compute(0), "") << beta;
+    EXPECT_EQ(c.form._kat, 30) << beta;
+    EXPECT_EQ(c.form.sinus, std::sin(30 * std::numbers::pi / 180)) << beta;
+  }
 }
 
 // Mirror images: an L with beta 0 and equal arms, and a double Z with equal

@@ -17,7 +17,11 @@ void TFormKompensacja::ObliczeniaKompensacjaL() {
   auto& f = *this;
   forms::ValueListEditor* table = ValueListEditorL;
 
-  if (!ReadInput(f, EditLkat, "β", _kat, {0, " < 0°", 60, " > 60°"})) return;
+  // The angle is kept only once accepted: the report draws the bend from
+  // _kat, which must stay the angle that sinus and cosinus were made from.
+  double beta = 0;
+  if (!ReadInput(f, EditLkat, "β", beta, {0, " < 0°", 60, " > 60°"})) return;
+  _kat = beta;
   sinus = std::sin(_kat * std::numbers::pi / 180);
   cosinus = std::cos(_kat * std::numbers::pi / 180);
 

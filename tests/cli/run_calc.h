@@ -1,0 +1,36 @@
+#pragma once
+// Running the headless calculator in process, as the command line would, and
+// writing the small catalogues the tests hand it.
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "cli/zorvan_calc.h"
+
+namespace zorvan::cli {
+
+struct Outcome {
+  int status;
+  std::string out, err;
+};
+
+inline Outcome Calc(const std::vector<std::string>& args) {
+  setenv("LC_ALL", "C", 1);
+  std::ostringstream out, err;
+  const int status = RunCalc(args, out, err);
+  return {status, out.str(), err.str()};
+}
+
+// Writes a file into the test's temporary folder and returns its path.
+inline std::string TempFile(const std::string& name, const std::string& content) {
+  const std::string path = ::testing::TempDir() + "/" + name;
+  std::ofstream(path, std::ios::binary) << content;
+  return path;
+}
+
+}  // namespace zorvan::cli
