@@ -3,8 +3,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <Eigen/Dense>
+
 #include "app/form_kompensacja.h"
 #include "catalogue/catalogue.h"
+#include "frame/frame_model.h"
+#include "frame/solver.h"
+#include "localisation/form_roboczy.h"
 #include "platform/regional.h"
 
 namespace {
@@ -13,14 +18,24 @@ constexpr std::string_view kCatalogue =
     "RURY\n@Stal@ P235GH\n0.012\n210000\n120\n114.3 3.6 DN100\n"
     "KOMPENSATORY\n@Kompensator@ testowy\n100 100 DN100\n";
 
-void RecalculateTab(benchmark::State& state) {
-  zorvan::platform::SetDecimalSeparator(',');
+// The program as started, on the worked example.
+struct Program {
+  Program() : form(catalogue) {
+    zorvan::platform::SetDecimalSeparator(',');
+    zorvan::MemorySource source(kCatalogue);
+    catalogue.LoadCatalogue(source);
+    form.FormCreate();
+    form.FormRoboczy = &roboczy;
+    form.FillCatalogueLists();
+  }
   zorvan::Catalogue catalogue;
-  zorvan::MemorySource source(kCatalogue);
-  catalogue.LoadCatalogue(source);
-  zorvan::TFormKompensacja form(catalogue);
-  form.FormCreate();
-  form.FillCatalogueLists();
+  zorvan::TFormKompensacja form;
+  zorvan::TFormRoboczy roboczy;
+};
+
+void RecalculateTab(benchmark::State& state) {
+  Program program;
+  zorvan::TFormKompensacja& form = program.form;
   const int tab = static_cast<int>(state.range(0));
   for (auto _ : state) {
     form.Recalculate(tab);
@@ -28,7 +43,58 @@ void RecalculateTab(benchmark::State& state) {
   }
   if (!form.LabelErr->Caption().empty()) state.SkipWithError("the calculation stopped at a check");
 }
-BENCHMARK(RecalculateTab)->Arg(3)->Arg(4)->ArgName("tab");
+BENCHMARK(RecalculateTab)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(5)->ArgName("tab");
+
+// The assembled system of a frame tab's default model, as the solver sees it
+// (supports applied, freedoms without stiffness given a unit one).
+zorvan::frame::TFrameModel AssembledModel(int tab) {
+  Program program;
+  program.form.Recalculate(tab);
+  return zorvan::frame::FrameModel();  // holds the last model, assembled band included
+}
+
+Eigen::MatrixXd DenseSystem(const zorvan::frame::TFrameModel& m) {
+  const int n = 3 * m.NodeCount, B = m.BandWidth;
+  Eigen::MatrixXd K = Eigen::MatrixXd::Zero(n, n);
+  for (int i = 1; i <= n; ++i)
+    for (int j = i; j <= std::min(n, i + B - 1); ++j) {
+      double k = m.Assembled.Get(static_cast<std::size_t>((i - 1) * B + (j - i + 1)));
+      if (m.Fixed[static_cast<std::size_t>(i)] || m.Fixed[static_cast<std::size_t>(j)]) k = i == j ? 1 : 0;
+      else if (i == j && k == 0) k = 1;
+      K(i - 1, j - 1) = K(j - 1, i - 1) = k;
+    }
+  return K;
+}
+
+// Factorisation and substitution of the band solver on a frame's system...
+void BandSolve(benchmark::State& state) {
+  const zorvan::frame::TFrameModel original = AssembledModel(static_cast<int>(state.range(0)));
+  auto& m = zorvan::frame::FrameModel();
+  m = original;
+  for (auto _ : state) {
+    m.Band = original.Assembled;
+    m.Displacement = original.Load;
+    zorvan::frame::FactoriseBand(m);
+    zorvan::frame::SubstituteBand(m);
+    benchmark::DoNotOptimize(m.Displacement.data());
+  }
+}
+BENCHMARK(BandSolve)->Arg(0)->Arg(1)->Arg(2)->Arg(5)->ArgName("tab");
+
+// ...and the same system by Eigen's dense LU with partial pivoting.
+void DenseSolve(benchmark::State& state) {
+  const zorvan::frame::TFrameModel m = AssembledModel(static_cast<int>(state.range(0)));
+  const Eigen::MatrixXd K = DenseSystem(m);
+  Eigen::VectorXd F(K.rows());
+  for (int i = 0; i < K.rows(); ++i) F(i) = m.Load[static_cast<std::size_t>(i + 1)];
+  for (auto _ : state) {
+    Eigen::PartialPivLU<Eigen::MatrixXd> lu(K);
+    Eigen::VectorXd u = lu.solve(F);
+    benchmark::DoNotOptimize(u.data());
+  }
+}
+BENCHMARK(DenseSolve)->Arg(0)->Arg(1)->Arg(2)->Arg(5)->ArgName("tab");
+
 
 }  // namespace
 

@@ -187,7 +187,7 @@ double AssembledEntry(const TFrameModel& model, int i, int j) {
   if (model.Fixed[At(i)] == 1 || model.Fixed[At(j)] == 1) return i == j ? 1.0 : 0.0;
   const int row = std::min(i, j), d = std::abs(i - j) + 1;
   if (d > model.BandWidth) return 0.0;
-  const double k = model.Assembled[At((row - 1) * model.BandWidth + d)];
+  const double k = model.Assembled.Get(At((row - 1) * model.BandWidth + d));
   return (d == 1 && k == 0) ? 1.0 : k;
 }
 

@@ -14,7 +14,8 @@ TEST(FrameModel, InitialisationForgetsTheEarlierCalculation) {
   m.X[3] = 1, m.Y[9] = 2, m.ElemNode1[1] = -4, m.ElemNode2[8] = 9, m.ElemMaterial[2] = 2;
   m.Fixed[765] = 1, m.E[1] = 3, m.A[255] = 4, m.J[7] = 5;
   m.Displacement[27] = 6, m.N[1] = 7, m.M1[2] = 8, m.T[3] = 9, m.M2[255] = 10, m.Load[1] = 11;
-  m.Band[10024] = 12;
+  m.Band.At(10024) = 12;
+  m.Assembled.At(1) = 13;
   InitFrameModel(m);
   const TFrameModel empty{};
   EXPECT_EQ(m.NodeCount, 0);
@@ -36,7 +37,10 @@ TEST(FrameModel, InitialisationForgetsTheEarlierCalculation) {
   EXPECT_EQ(m.T, empty.T);
   EXPECT_EQ(m.M2, empty.M2);
   EXPECT_EQ(m.Load, empty.Load);
-  EXPECT_EQ(m.Band, empty.Band);
+  for (std::size_t i : {1u, 5000u, 10024u}) {
+    EXPECT_EQ(m.Band.Get(i), 0.0);
+    EXPECT_EQ(m.Assembled.Get(i), 0.0);
+  }
 }
 
 // Freedoms 1..6 with freedom 2 held, band width 3: the held row and column
