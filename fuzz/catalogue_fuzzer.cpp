@@ -8,22 +8,27 @@
 
 #include "app/form_kompensacja.h"
 #include "catalogue/catalogue.h"
+#include "frame/solver.h"
+#include "localisation/form_roboczy.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  // Absurd moduli make huge stiffnesses; their warning is not of interest here.
+  zorvan::frame::SetLargeDiagonalReporter([](const std::string&) {});
   zorvan::Catalogue catalogue;
   zorvan::MemorySource source(std::string_view(reinterpret_cast<const char*>(data), size));
   catalogue.LoadCatalogue(source);
   zorvan::TFormKompensacja form(catalogue);
   form.FormCreate();
+  zorvan::TFormRoboczy roboczy;
+  form.FormRoboczy = &roboczy;
   form.FillCatalogueLists();
   for (int tab = 0; tab <= 5; ++tab) form.Recalculate(tab);
-  // Every pipe with every compensator of its DN.
+  // Every tab for every pipe (and the compensators of its DN).
   for (int m = 0; m < static_cast<int>(form.ComboBoxMaterial->Count()) && m < 8; ++m) {
     form.ComboBoxMaterial->UserSelect(m);
     for (int p = 0; p < static_cast<int>(form.ComboBoxRura->Count()) && p < 8; ++p) {
       form.ComboBoxRura->UserSelect(p);
-      form.Recalculate(3);
-      form.Recalculate(4);
+      for (int tab = 0; tab <= 5; ++tab) form.Recalculate(tab);
     }
   }
   return 0;
