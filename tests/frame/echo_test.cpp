@@ -3,6 +3,7 @@
 // data/echo/make_expected.py), and write failures that end the calculation.
 
 #include "frame/echo.h"
+#include "frame/solver.h"
 
 #include <gtest/gtest.h>
 
@@ -107,6 +108,18 @@ TEST_F(Echo, NoTemperatureDifferenceLeavesTheLoadSectionEmpty) {
   EXPECT_EQ(input.substr(input.size() - title.size()), title);
   EXPECT_TRUE(calc.Row(0, 7).empty());
   EXPECT_TRUE(calc.Row(0, 8).empty());
+}
+
+TEST_F(Echo, StressGuardWritesNoStressFile) {
+  TFrameModel& m = FrameModel();
+  InitFrameModel(m);
+  m.ElementCount = 1;
+  m.A[3] = 1;
+  m.M1[1] = 5;
+  EXPECT_EQ(MaxPipeStress(m, 0, 1).sigma, 0);  // no section modulus
+  EXPECT_FALSE(fs::exists("Naprezenia.TXT"));
+  EXPECT_GT(MaxPipeStress(m, 1, 1).sigma, 0);
+  EXPECT_TRUE(fs::exists("Naprezenia.TXT"));
 }
 
 // A file that cannot be written ends the calculation with "FEM": a failed
