@@ -19,14 +19,16 @@ TFrameModel& FrameModel() {
 }
 
 void InitFrameModel(TFrameModel& model) {
+  model.NodeCount = model.ElementCount = model.MaterialCount = model.BandWidth = 0;
+  for (auto* a : {&model.X, &model.Y, &model.E, &model.A, &model.J, &model.N, &model.M1, &model.T, &model.M2})
+    a->fill(0.0);
+  for (auto* a : {&model.ElemMaterial, &model.ElemNode1, &model.ElemNode2}) a->fill(0);
+  model.Fixed.fill(0);
+  for (auto* a : {&model.Displacement, &model.Load, &model.Work}) a->fill(0.0);
   // The bands keep their memory, so that repeated calculations neither
   // allocate nor accumulate.
-  TBandMatrix band = std::move(model.Band), assembled = std::move(model.Assembled);
-  band.Clear();
-  assembled.Clear();
-  model = TFrameModel{};
-  model.Band = std::move(band);
-  model.Assembled = std::move(assembled);
+  model.Band.Clear();
+  model.Assembled.Clear();
 }
 
 void ReleaseFrameModel(TFrameModel&) {

@@ -19,13 +19,18 @@ bool IsDigit(char c) noexcept { return c >= '0' && c <= '9'; }
 // fault check to find.
 class FpFlagsGuard {
  public:
-  FpFlagsGuard() noexcept { std::fegetexceptflag(&saved_, FE_ALL_EXCEPT); }
-  ~FpFlagsGuard() { std::fesetexceptflag(&saved_, FE_ALL_EXCEPT); }
+  FpFlagsGuard() noexcept : saved_(std::fetestexcept(FE_ALL_EXCEPT)) {}
+  // Clears only what was raised in between; restoring the whole state on
+  // every call costs more than the formatting itself.
+  ~FpFlagsGuard() {
+    const int raised = std::fetestexcept(FE_ALL_EXCEPT) & ~saved_;
+    if (raised) std::feclearexcept(raised);
+  }
   FpFlagsGuard(const FpFlagsGuard&) = delete;
   FpFlagsGuard& operator=(const FpFlagsGuard&) = delete;
 
  private:
-  std::fexcept_t saved_{};
+  int saved_;
 };
 
 void UseRegionalSeparator(std::string& s) {
