@@ -11,7 +11,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "support/temp_dir.h"
+#include "support/shipped_copy.h"
 
 namespace zorvan::cli {
 namespace {
@@ -196,18 +196,8 @@ TEST(ZorvanCalc, BadCataloguesNeverCrash) {
   EXPECT_NE(empty.out.find("error\tRodzaj przewodu\n"), std::string::npos);
 }
 
-// A program directory with copies of the shipped data, so that nothing a
-// test does reaches the build's own files.
-struct ShippedCopy {
-  ShippedCopy() {
-    for (const char* name : {"ZORVANFIXDAT.TXT", "ZORVANL.PLK", "ZORVANL.ENU", "ZORVANL.DEU"})
-      std::filesystem::copy_file(std::string(ZORVAN_BIN_DIR) + "/" + name, dir.Path(name));
-  }
-  test::TempDir dir;
-};
-
 TEST(ZorvanCalc, LanguageFileTranslatesCaptionsRowsAndMessages) {
-  ShippedCopy program;
+  test::ShippedCopy program;
   struct Case {
     const char* file;
     std::vector<std::string> expected;
@@ -231,7 +221,7 @@ TEST(ZorvanCalc, LanguageFileTranslatesCaptionsRowsAndMessages) {
 }
 
 TEST(ZorvanCalc, OnlyBareLanguageFileNamesOfTheProgramDirectory) {
-  ShippedCopy program;
+  test::ShippedCopy program;
   program.dir.Write("ZORVAN.ZRV", "");
   for (const std::string& name : {std::string("../ZORVANL.ENU"), program.dir.Path("ZORVANL.ENU"),
                                   std::string("ZORVANL.XYZ"), std::string("ZORVAN.ZRV"), std::string("")}) {
@@ -242,17 +232,25 @@ TEST(ZorvanCalc, OnlyBareLanguageFileNamesOfTheProgramDirectory) {
   }
 }
 
-// The program itself, started from its directory beside the shipped catalogue.
-TEST(ZorvanCalc, ShippedProgramRunsOnTheShippedCatalogue) {
+// Runs the installed zorvan-calc in the given locale with the arguments and
+// returns what it printed; expects it to end normally with status 0.
+std::string RunShippedProgram(const std::string& locale, const std::string& args) {
   const std::string program = std::string(ZORVAN_BIN_DIR) + "/zorvan-calc";
-  FILE* pipe = popen(("LC_ALL=pl_PL.UTF-8 '" + program + "' --tab all 2>&1").c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
+  FILE* pipe = popen(("LC_ALL=" + locale + " '" + program + "' " + args + " 2>&1").c_str(), "r");
+  EXPECT_NE(pipe, nullptr);
+  if (!pipe) return {};
   std::string out;
   char buf[4096];
   for (std::size_t n; (n = fread(buf, 1, sizeof buf, pipe)) > 0;) out.append(buf, n);
   const int status = pclose(pipe);
   EXPECT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0) << out;
+  return out;
+}
+
+// The program itself, started from its directory beside the shipped catalogue.
+TEST(ZorvanCalc, ShippedProgramRunsOnTheShippedCatalogue) {
+  const std::string out = RunShippedProgram("pl_PL.UTF-8", "--tab all");
   EXPECT_NE(out.find("[Kompensator mieszkowy]"), std::string::npos) << out;
   EXPECT_EQ(out.find("error\t"), std::string::npos) << out;
   // The largest steel pipe with its largest bellows: decimal commas where a
@@ -268,15 +266,7 @@ TEST(ZorvanCalc, ShippedProgramSpeaksTheShippedLanguages) {
   for (const char* language : {"ENU", "DEU"}) {
     const std::string file = std::string(ZORVAN_BIN_DIR) + "/ZORVANL." + language;
     const auto size = std::filesystem::file_size(file);
-    const std::string program = std::string(ZORVAN_BIN_DIR) + "/zorvan-calc";
-    FILE* pipe = popen(("LC_ALL=C '" + program + "' --lang ZORVANL." + language + " --tab all 2>&1").c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string out;
-    char buf[4096];
-    for (std::size_t n; (n = fread(buf, 1, sizeof buf, pipe)) > 0;) out.append(buf, n);
-    const int status = pclose(pipe);
-    EXPECT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << out;
+    const std::string out = RunShippedProgram("C", std::string("--lang ZORVANL.") + language + " --tab all");
     EXPECT_NE(out.find(std::string(language) == "ENU" ? "[Bellows compensator]" : "[Balgkompensator]"),
               std::string::npos)
         << out;

@@ -8,18 +8,14 @@
 #include "app/application.h"
 #include "records.h"
 #include "snapshot.h"
-#include "support/temp_dir.h"
+#include "support/shipped_copy.h"
 
 namespace zorvan {
 namespace {
 
-// A program directory with copies of the shipped catalogue and language
+// The program started on copies of the shipped catalogue and language
 // files, so that whatever a test appends stays in the test.
-struct ProgramDir {
-  ProgramDir() {
-    for (const char* name : {"ZORVANFIXDAT.TXT", "ZORVANL.PLK", "ZORVANL.ENU", "ZORVANL.DEU"})
-      std::filesystem::copy_file(std::string(ZORVAN_BIN_DIR) + "/" + name, dir.Path(name));
-  }
+struct ProgramDir : test::ShippedCopy {
   std::unique_ptr<Application> Start() const {
     StartupOptions options;
     options.program_directory = dir.Dir();
@@ -27,7 +23,6 @@ struct ProgramDir {
     options.lcid = 1045;
     return std::make_unique<Application>(options);
   }
-  test::TempDir dir;
 };
 
 std::string AllWindows(const Application& app) {
