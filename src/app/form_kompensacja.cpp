@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "catalogue/catalogue.h"
+#include "localisation/translate_form.h"
 
 namespace zorvan {
 
@@ -78,8 +79,7 @@ void TFormKompensacja::BuildComponents() {
   };
 
   StatusBar = Make<Plain>(Kind::StatusBar, "StatusBar", nullptr, "ZORVAN TERMOWAL");
-  StatusBarMenu = Make<Plain>(Kind::StatusBar, "StatusBarMenu", nullptr,
-                              "  Plik   Konfiguracja   Koszulka   Pomoc");
+  StatusBarMenu = Make<Plain>(Kind::StatusBar, "StatusBarMenu", nullptr, ControlTranslator::kDesignMenuText);
   PanelMenu = Make<Plain>(Kind::Panel, "PanelMenu", nullptr);
   // Image-only buttons: caption and hint are their actions'.
   ToolBar = Make<Plain>(Kind::ToolBar, "ToolBar", PanelMenu);
