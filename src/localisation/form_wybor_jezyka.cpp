@@ -1,12 +1,12 @@
 #include "localisation/form_wybor_jezyka.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
 #include "platform/locales.h"
 #include "text/chars.h"
+#include "text/numbers.h"
 
 namespace zorvan {
 
@@ -67,11 +67,8 @@ std::vector<std::pair<std::string, std::string>> LanguageFiles(const std::string
   return files;
 }
 
-std::string Hex8(std::int32_t lcid) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "$%08X", static_cast<unsigned>(lcid));
-  return buf;
-}
+// The identifier text of a locale: "$" and eight hexadecimal digits.
+std::string IdText(std::int32_t lcid) { return "$" + text::HexText(static_cast<unsigned>(lcid), 8); }
 
 }  // namespace
 
@@ -144,12 +141,12 @@ std::vector<std::string> TFormWyborJezyka::LanguageInfoLines() {
   if (const platform::LocaleInfo* l = platform::FindLocale(lcid)) {
     lines.push_back("        Languages.Ext: " + std::string(l->abbreviation));
     lines.push_back("       Languages.Name: " + std::string(l->name));
-    lines.push_back("         Languages.ID: " + Hex8(l->lcid));
+    lines.push_back("         Languages.ID: " + IdText(l->lcid));
   }
   lines.push_back("");
   lines.push_back("EXT  ID         LCID       NAME");
   for (const auto& l : locales)
-    lines.push_back(std::string(l.abbreviation) + "  " + Hex8(l.lcid) + "  " + std::to_string(l.lcid) + " " +
+    lines.push_back(std::string(l.abbreviation) + "  " + IdText(l.lcid) + "  " + std::to_string(l.lcid) + " " +
                     std::string(l.name));
   return lines;
 }

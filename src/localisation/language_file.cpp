@@ -7,6 +7,7 @@
 #include "platform/files.h"
 #include "text/chars.h"
 #include "text/cp1250.h"
+#include "text/numbers.h"
 #include "text/utf16.h"
 
 namespace zorvan {
@@ -93,12 +94,8 @@ std::optional<std::string> RecordProblem(const LanguageRecord& r) {
            " UTF-16 units, more than 64";
   const std::size_t units = StorableUnits(r.translation);
   if (units < r.translation.size())
-    return "the translation's character " + std::to_string(units + 1) +
-           " (U+" + [&] {
-             char hex[8];
-             std::snprintf(hex, sizeof hex, "%04X", static_cast<unsigned>(r.translation[units]));
-             return std::string(hex);
-           }() + ") has a low byte of 0 and would end it";
+    return "the translation's character " + std::to_string(units + 1) + " (U+" +
+           text::HexText(r.translation[units], 4) + ") has a low byte of 0 and would end it";
   return std::nullopt;
 }
 

@@ -1,18 +1,13 @@
 #include "localisation/language_text.h"
 
-#include <cstdio>
-
 #include "text/cp1250.h"
+#include "text/numbers.h"
 #include "text/utf16.h"
 
 namespace zorvan {
 namespace {
 
-std::string UnitEscape(char32_t u) {
-  char buf[8];
-  std::snprintf(buf, sizeof buf, "\\u%04X", static_cast<unsigned>(u));
-  return buf;
-}
+std::string UnitEscape(char32_t u) { return "\\u" + text::HexText(u, 4); }
 
 void AppendEscaped(std::string& out, char32_t cp) {
   switch (cp) {
@@ -101,7 +96,7 @@ bool ToStr64(const std::u32string& chars, std::string& out, std::string& why) {
     if (!b) {
       std::string shown;
       text::AppendUtf8(shown, cp);
-      why = "\"" + shown + "\" (U+" + UnitEscape(cp).substr(2) + ") has no Windows-1250 code";
+      why = "\"" + shown + "\" (U+" + text::HexText(cp, 4) + ") has no Windows-1250 code";
       return false;
     }
     out += static_cast<char>(*b);
