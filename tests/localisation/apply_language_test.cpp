@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 
 #include "app/application.h"
 #include "records.h"
 #include "snapshot.h"
+#include "support/read_only.h"
 #include "support/shipped_copy.h"
 
 namespace zorvan {
@@ -99,6 +101,47 @@ TEST(ApplyLanguage, ShippedFilesHoldEveryKeyOfTheWindowsAndTheCatalogue) {
   EXPECT_EQ(ReadLanguageTitle(program.dir.Path("ZORVANL.PLK")), "Polski");
   EXPECT_EQ(ReadLanguageTitle(program.dir.Path("ZORVANL.ENU")), "English");
   EXPECT_EQ(ReadLanguageTitle(program.dir.Path("ZORVANL.DEU")), "Deutsch");
+}
+
+// A new language file with a few keys and a broken tail (an interrupted
+// write): one application completes it with every key the program meets,
+// each once, as whole records after the last whole one.
+TEST(ApplyLanguage, AnIncompleteFileIsCompletedOnce) {
+  ProgramDir program;
+  program.dir.Write("ZORVANL.FRA", test::LanguageFileBytes("Français", {test::Rec("Pomoc", "Aide")}) + "broken");
+  const auto app = program.Start();
+  Apply(*app, "ZORVANL.FRA");
+  EXPECT_EQ(app->translator.StatusMenuText, ControlTranslator::kDesignMenuText);  // not in the file yet
+  const std::string once = program.dir.Read("ZORVANL.FRA");
+  EXPECT_EQ(once.size() % kLanguageRecordSize, 0u);
+  std::vector<LanguageRecord> completed, shipped;
+  ASSERT_TRUE(ReadLanguageFile(program.dir.Path("ZORVANL.FRA"), completed));
+  ASSERT_TRUE(ReadLanguageFile(program.dir.Path("ZORVANL.ENU"), shipped));
+  // The same keys as the complete shipped file, each once.
+  std::set<std::string> keys, shipped_keys;
+  for (const auto& r : completed) EXPECT_TRUE(keys.insert(r.key).second) << r.key;
+  for (const auto& r : shipped) shipped_keys.insert(r.key);
+  EXPECT_EQ(keys, shipped_keys);
+  EXPECT_EQ(app->FormKompensacja->ToolButtonPomoc->Caption(), "Aide");
+  // Applied again, nothing more is appended.
+  const auto again = program.Start();
+  Apply(*again, "ZORVANL.FRA");
+  Apply(*again, "ZORVANL.FRA");
+  EXPECT_EQ(program.dir.Read("ZORVANL.FRA"), once);
+}
+
+TEST(ApplyLanguage, AReadOnlyIncompleteFileStillTranslatesWhatItHas) {
+  ProgramDir program;
+  const std::string bytes = test::LanguageFileBytes("Français", {test::Rec("Pomoc", "Aide")});
+  program.dir.Write("ZORVANL.FRA", bytes);
+  test::ReadOnlyFile read_only(program.dir.Path("ZORVANL.FRA"));
+  if (!read_only.Ok()) GTEST_SKIP() << "cannot make a file unwritable here";
+  const auto app = program.Start();
+  Apply(*app, "ZORVANL.FRA");
+  EXPECT_EQ(app->FormKompensacja->ToolButtonPomoc->Caption(), "Aide");
+  EXPECT_EQ(app->FormKompensacja->TabSheetKompensacjaL->Caption(), "Kompensacja L");
+  EXPECT_GT(app->FormKompensacja->ComboBoxMaterial->Count(), 0u);
+  EXPECT_EQ(program.dir.Read("ZORVANL.FRA"), bytes);
 }
 
 TEST(ApplyLanguage, AFileThatCannotBeLoadedChangesNothing) {
