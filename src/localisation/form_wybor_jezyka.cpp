@@ -68,7 +68,11 @@ std::vector<std::pair<std::string, std::string>> LanguageFiles(const std::string
 }
 
 // The identifier text of a locale: "$" and eight hexadecimal digits.
-std::string IdText(std::int32_t lcid) { return "$" + text::HexText(static_cast<unsigned>(lcid), 8); }
+std::string IdText(std::int32_t lcid) {
+  std::string id(1, '$');
+  id += text::HexText(static_cast<unsigned>(lcid), 8);
+  return id;
+}
 
 }  // namespace
 

@@ -73,7 +73,7 @@ bool LanguageState::TranslateControlText(std::string_view text, std::string& res
   result.clear();
   if (text::Trim(key).empty()) return true;
   if (key == "-") {
-    result = "-";
+    result.assign(1, '-');
     return true;
   }
   if (std::all_of(key.begin(), key.end(), IsNeutral)) {
