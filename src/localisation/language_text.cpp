@@ -44,8 +44,11 @@ std::string TranslationToText(std::u16string_view t) {
 bool Unescape(std::string_view field, std::u32string& out, std::string& why) {
   for (std::size_t i = 0; i < field.size();) {
     if (field[i] != '\\') {
+      const std::size_t start = i;
       const char32_t cp = text::DecodeUtf8(field, i);
-      if (cp == text::kInvalidChar) {
+      // U+FFFD itself is a character like any other; anything else that
+      // decodes to it is malformed.
+      if (cp == text::kInvalidChar && field.substr(start, i - start) != "\xEF\xBF\xBD") {
         why = "malformed UTF-8";
         return false;
       }

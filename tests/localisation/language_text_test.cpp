@@ -19,6 +19,7 @@ TEST(LanguageText, RoundTripKeepsEveryRecordExactly) {
       Rec("Łódź\tźródło", "tab\there\\back", "c"),
       Rec("#hash", "line\nfeed\rreturn", ""),
       {"\x81\x01", u"\U0001F601 \xD801 x", "\x98"},  // undefined bytes, a pair and a lone surrogate
+      {"fffd", u"\uFFFD\uFFFF", ""},  // the replacement character is a character too
       Rec("", "", ""),
   };
   std::vector<std::string> problems;
