@@ -2,18 +2,19 @@
 
 #include "frame/echo.h"
 #include "platform/files.h"
+#include "platform/locales.h"
 #include "platform/regional.h"
 
 namespace zorvan {
 
-Application::Application(const StartupOptions& options) {
+Application::Application(const StartupOptions& options)
+    : language(options.program_directory.empty() ? platform::ExecutableDirectory() : options.program_directory,
+               platform::ExecutableName(), options.lcid.value_or(platform::DefaultLcid())),
+      translator(language) {
   platform::SetDecimalSeparator(options.decimal_separator.value_or(platform::DecimalSeparatorFromEnvironment()));
-  program_directory_ =
-      options.program_directory.empty() ? platform::ExecutableDirectory() : options.program_directory;
-  if (program_directory_.back() != '/') program_directory_ += '/';
   const std::string path = options.catalogue_path
                                ? *options.catalogue_path
-                               : platform::ResolveNoCase(program_directory_, Catalogue::kFileName);
+                               : platform::ResolveNoCase(ProgramDirectory(), Catalogue::kFileName);
   catalogue_loaded_ = catalogue.LoadCatalogueFile(path);
   frame::SetEchoMode(options.echo);
 
@@ -22,9 +23,15 @@ Application::Application(const StartupOptions& options) {
   FormKompensacja->SetVisible(true);
   AutorOkno = std::make_unique<TAutorOkno>();
   FormPOMOC = std::make_unique<TFormPOMOC>();
-  FormWyborJezyka = std::make_unique<TFormWyborJezyka>();
+  FormWyborJezyka = std::make_unique<TFormWyborJezyka>(language);
   FormRoboczy = std::make_unique<TFormRoboczy>();
   FormKompensacja->FormRoboczy = FormRoboczy.get();
+  FormWyborJezyka->WorkingWindow = FormRoboczy.get();
+  FormKompensacja->CatalogueLookup = [this](std::string_view fragment, std::string_view context) {
+    std::string result;
+    language.TranslateCatalogueText(fragment, result, context);
+    return result;
+  };
 }
 
 void Application::FillListsUntranslated() {

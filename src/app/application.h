@@ -6,6 +6,7 @@
 // window, about box, help window, language dialog, working window). The
 // desktop program and the headless calculator both start through here.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +14,9 @@
 #include "app/form_kompensacja.h"
 #include "catalogue/catalogue.h"
 #include "localisation/form_roboczy.h"
+#include "localisation/form_wybor_jezyka.h"
+#include "localisation/language.h"
+#include "localisation/translate_form.h"
 
 namespace zorvan {
 
@@ -28,6 +32,9 @@ struct StartupOptions {
   // Echo every frame calculation into the diagnostic files of the working
   // directory (the desktop program's single parameter ECHO).
   bool echo = false;
+  // The locale whose language counts as the system's; the user's locale
+  // (LC_ALL, LC_MESSAGES, LANG) when not given.
+  std::optional<std::int32_t> lcid;
 };
 
 class Application {
@@ -41,10 +48,21 @@ class Application {
   // the lists are built from the untranslated names.
   void FillListsUntranslated();
 
-  const std::string& ProgramDirectory() const noexcept { return program_directory_; }
+  // Puts the language named by LanguageFileToApply into effect: loads the
+  // file, translates the five windows in their fixed order (main window,
+  // about box, language dialog, help window, working window), translates the
+  // catalogue's names and rebuilds the catalogue lists, which recalculates.
+  // When the file cannot be loaded nothing changes but the emptied table.
+  // The translation table lives only during this call.
+  void ApplyLanguage();
+
+  const std::string& ProgramDirectory() const noexcept { return language.ProgramDirectory(); }
   // Whether the catalogue was read whole (a missing file is not).
   bool CatalogueLoaded() const noexcept { return catalogue_loaded_; }
 
+  // Declared before the windows: they keep references to it.
+  LanguageState language;
+  ControlTranslator translator;
   Catalogue catalogue;
   std::unique_ptr<TFormKompensacja> FormKompensacja;
   std::unique_ptr<TAutorOkno> AutorOkno;
@@ -53,7 +71,6 @@ class Application {
   std::unique_ptr<TFormRoboczy> FormRoboczy;
 
  private:
-  std::string program_directory_;
   bool catalogue_loaded_ = false;
 };
 

@@ -3,12 +3,33 @@
 #include <ctime>
 
 #include "catalogue/catalogue.h"
+#include "localisation/translate_form.h"
 
 namespace zorvan {
 
 using namespace forms;
 
 namespace {
+
+// Commands: the caption and hint of each action, shared by the menu item and
+// the tool button that show it.
+const char* const kOtworz = "Otwórz...";
+const char* const kOtworzHint = "Wczytanie projektu z dysku.";
+const char* const kZapisz = "Zapisz";
+const char* const kZapiszHint = "Zapisanie projektu na dysku.";
+const char* const kZapiszJako = "Zapisz jako...";
+const char* const kZapiszJakoHint = "Zapisanie projektu na dysku pod zmienioną nazwą.";
+const char* const kDrukuj = "Drukuj";
+const char* const kDrukujHint = "Wydrukowanie projektu.";
+const char* const kKoniec = "Koniec";
+const char* const kKoniecHint = "Zakończenie pracy programu.";
+const char* const kPomoc = "Pomoc";
+const char* const kPomocHint = "Instrukcja obsługi programu.";
+const char* const kJezykHint = "Ustalenie wersji językowej.";
+const char* const kOProgramieHint = "Informacje o programie, prawach autorskich, wersji...";
+const char* const kCzyscObiektHint = "Wyczyszczenie pola opisu obiektu.";
+const char* const kCzyscWykonalHint = "Wyczyszczenie pola opisu autora obliczeń.";
+const char* const kCzyscLokalizacjaHint = "Wyczyszczenie pola opisu obliczanego odcinka rurociągu.";
 
 const char* const kGridHint = "Zestawienie wyników obliczeń.";
 const char* const kKeyTitle = "Wyznaczony parametr";
@@ -57,14 +78,25 @@ void TFormKompensacja::BuildComponents() {
     return t;
   };
 
-  StatusBarMenu = Make<Plain>(Kind::StatusBar, "StatusBarMenu", nullptr,
-                              "  Plik   Konfiguracja   Koszulka   Pomoc");
+  StatusBar = Make<Plain>(Kind::StatusBar, "StatusBar", nullptr, "ZORVAN TERMOWAL");
+  StatusBarMenu = Make<Plain>(Kind::StatusBar, "StatusBarMenu", nullptr, ControlTranslator::kDesignMenuText);
   PanelMenu = Make<Plain>(Kind::Panel, "PanelMenu", nullptr);
+  // Image-only buttons: caption and hint are their actions'.
+  ToolBar = Make<Plain>(Kind::ToolBar, "ToolBar", PanelMenu);
+  ToolButtonOtworz = Make<Plain>(Kind::ToolButton, "ToolButtonOtworz", ToolBar, kOtworz, kOtworzHint);
+  ToolButtonZapisz = Make<Plain>(Kind::ToolButton, "ToolButtonZapisz", ToolBar, kZapisz, kZapiszHint);
+  ToolButtonDrukuj = Make<Plain>(Kind::ToolButton, "ToolButtonDrukuj", ToolBar, kDrukuj, kDrukujHint);
+  ToolButtonPomoc = Make<Plain>(Kind::ToolButton, "ToolButtonPomoc", ToolBar, kPomoc, kPomocHint);
   Image_5 = Make<Image>("Image_5", PanelMenu, "Przekroczone naprężenia w przewodzie.");
   Image_7 = Make<Image>("Image_7", PanelMenu, "Nieskuteczna kompensacja (<10%).");
   Image_81 = Make<Image>("Image_81", PanelMenu, "Mała redukcja naprężeń (<10%).");
   Image_82 = Make<Image>("Image_82", PanelMenu, "Wzrost naprężeń od pracy kompensacji.");
   LabelErr = Make<Label>("LabelErr", PanelMenu, "Komunikat o błędzie");
+  PanelLogo = Make<Plain>(Kind::Panel, "PanelLogo", PanelMenu);
+  ImageLogoNaJasnaKoszulke = Make<Image>("ImageLogoNaJasnaKoszulke", PanelLogo, "");
+  ImageLogoNaCiemnaKoszulke = Make<Image>("ImageLogoNaCiemnaKoszulke", PanelLogo, "");
+  ImageLogoNaJasnaKoszulke->SetVisible(false);
+  ImageLogoNaCiemnaKoszulke->SetVisible(false);
 
   PanelOpis = Make<Plain>(Kind::Panel, "PanelOpis", nullptr);
   LabelObiekt = Make<Label>("LabelObiekt", PanelOpis, "Obiekt:");
@@ -75,6 +107,12 @@ void TFormKompensacja::BuildComponents() {
   LabelLokalizacja = Make<Label>("LabelLokalizacja", PanelOpis, "Nazwa:");
   EditLokalizacja = Make<Edit>("EditLokalizacja", PanelOpis, "Dukty spalin, odcinek \"A\"-\"B\".");
   DateTimePicker = Make<forms::DateTimePicker>("DateTimePicker", PanelOpis);
+  SpeedButtonCzyscObiekt = Make<Plain>(Kind::SpeedButton, "SpeedButtonCzyscObiekt", PanelOpis, "",
+                                       kCzyscObiektHint);
+  SpeedButtonCzyscWykonal = Make<Plain>(Kind::SpeedButton, "SpeedButtonCzyscWykonal", PanelOpis, "",
+                                        kCzyscWykonalHint);
+  SpeedButtonCzyscLokalizacja = Make<Plain>(Kind::SpeedButton, "SpeedButtonCzyscLokalizacja", PanelOpis,
+                                            "", kCzyscLokalizacjaHint);
 
   PanelLokalizacja = Make<Plain>(Kind::Panel, "PanelLokalizacja", nullptr);
   LabelMaterialPrzewodu = Make<Label>("LabelMaterialPrzewodu", PanelLokalizacja, "Materiał przewodu");
@@ -154,7 +192,58 @@ void TFormKompensacja::BuildComponents() {
   ValueListEditor2Z = table(TabSheetKompensacjaUzPS, "ValueListEditor2Z", kRows2Z);
   PageControl->SetActivePageIndex(4);
 
-  StatusBar = Make<Plain>(Kind::StatusBar, "StatusBar", nullptr, "ZORVAN TERMOWAL");
+  auto popup = [this](const char* name) { return Make<Plain>(Kind::PopupMenu, name, nullptr); };
+  auto item = [this](const char* name, Component* menu, const char* caption, const char* hint = "") {
+    return Make<Plain>(Kind::MenuItem, name, menu, caption, hint);
+  };
+  PopupMenuPlik = popup("PopupMenuPlik");
+  MenuOtworz = item("MenuOtworz", PopupMenuPlik, "Otwórz", kOtworzHint);
+  MenuZapisz = item("MenuZapisz", PopupMenuPlik, kZapisz, kZapiszHint);
+  MenuZapiszJako = item("MenuZapiszJako", PopupMenuPlik, kZapiszJako, kZapiszJakoHint);
+  MenuDrukuj = item("MenuDrukuj", PopupMenuPlik, kDrukuj, kDrukujHint);
+  MenuSeparatorPlik = item("MenuSeparatorPlik", PopupMenuPlik, "-");
+  MenuKoniec = item("MenuKoniec", PopupMenuPlik, kKoniec, kKoniecHint);
+  PopupMenuKonfiguracja = popup("PopupMenuKonfiguracja");
+  MenuZmianaWersjiJezykowej =
+      item("MenuZmianaWersjiJezykowej", PopupMenuKonfiguracja, "Zmiana wersji językowej", kJezykHint);
+  PopupMenuKoszulka = popup("PopupMenuKoszulka");
+  Diamond = item("Diamond", PopupMenuKoszulka, "Diamond");
+  Obsidian = item("Obsidian", PopupMenuKoszulka, "Obsidian");
+  Glossy = item("Glossy", PopupMenuKoszulka, "Glossy");
+  Metropolis = item("Metropolis", PopupMenuKoszulka, "Metropolis UI Blue");
+  MenuSeparatorKoszulka = item("MenuSeparatorKoszulka", PopupMenuKoszulka, "-");
+  Windows = item("Windows", PopupMenuKoszulka, "Windows");
+  PopupMenuPomoc = popup("PopupMenuPomoc");
+  MenuPomoc = item("MenuPomoc", PopupMenuPomoc, kPomoc, kPomocHint);
+  MenuOProgramie = item("MenuOProgramie", PopupMenuPomoc, "O programie", kOProgramieHint);
+
+  ActionList = Make<Plain>(Kind::ActionList, "ActionList", nullptr);
+  auto action = [this](const char* name, const char* caption, const char* hint) {
+    return Make<Plain>(Kind::Action, name, ActionList, caption, hint);
+  };
+  ActionOtworz = action("ActionOtworz", kOtworz, kOtworzHint);
+  ActionZapisz = action("ActionZapisz", kZapisz, kZapiszHint);
+  ActionZapiszJako = action("ActionZapiszJako", kZapiszJako, kZapiszJakoHint);
+  ActionDrukuj = action("ActionDrukuj", kDrukuj, kDrukujHint);
+  ActionKoniec = action("ActionKoniec", kKoniec, kKoniecHint);
+  ActionPomoc = action("ActionPomoc", kPomoc, kPomocHint);
+  ActionKompensacjaL = action("ActionKompensacjaL", "Kompensacja L", "Geometria kompensatora L.");
+  ActionKompensacjaU = action("ActionKompensacjaU", "Kompensacja U", "Geometria kompensatora U.");
+  ActionKompensacjaZ = action("ActionKompensacjaZ", "Kompensacja Z", "Geometria kompensatora Z.");
+  ActionBrakKompensacji =
+      action("ActionBrakKompensacji", "Brak kompensacji", "Obliczenia rurociągu bez kompensacji.");
+  ActionKompensatorMieszkowy =
+      action("ActionKompensatorMieszkowy", "Kompensator mieszkowy", "Parametry kompensatora mieszkowego.");
+  ActionUstawienieWersjiJezykowej =
+      action("ActionUstawienieWersjiJezykowej", "Ustawienie wersji językowej", kJezykHint);
+  ActionOProgramie = action("ActionOProgramie", "O programie...", kOProgramieHint);
+  ActionCzyszczenieObiekt = action("ActionCzyszczenieObiekt", "", kCzyscObiektHint);
+  ActionCzyszczenieWykonal = action("ActionCzyszczenieWykonal", "", kCzyscWykonalHint);
+  ActionCzyszczenieLokalizacja = action("ActionCzyszczenieLokalizacja", "", kCzyscLokalizacjaHint);
+  ImageList = Make<Plain>(Kind::ImageList, "ImageList", nullptr);
+  OpenDialog = Make<Plain>(Kind::Dialog, "OpenDialog", nullptr);
+  SaveDialog = Make<Plain>(Kind::Dialog, "SaveDialog", nullptr);
+  PrintDialog = Make<Plain>(Kind::Dialog, "PrintDialog", nullptr);
 
   TimerMigacz = Make<Timer>("TimerMigacz", 800);
   Timer_5 = Make<Timer>("Timer_5", 600);

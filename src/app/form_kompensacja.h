@@ -73,13 +73,25 @@ class TFormKompensacja final : public forms::Form {
   FragmentLookup CatalogueLookup;
 
   // ----- Components, in design order -----
+  // The bottom bar comes before the menu bar, so that the menu bar is the
+  // last status bar a translation pass meets and its text is the one the
+  // menu bar's hit-test measures.
+  forms::Plain* StatusBar;
   forms::Plain* StatusBarMenu;
   forms::Plain* PanelMenu;
+  forms::Plain* ToolBar;
+  forms::Plain* ToolButtonOtworz;
+  forms::Plain* ToolButtonZapisz;
+  forms::Plain* ToolButtonDrukuj;
+  forms::Plain* ToolButtonPomoc;
   forms::Image* Image_5;
   forms::Image* Image_7;
   forms::Image* Image_81;
   forms::Image* Image_82;
   forms::Label* LabelErr;
+  forms::Plain* PanelLogo;
+  forms::Image* ImageLogoNaJasnaKoszulke;
+  forms::Image* ImageLogoNaCiemnaKoszulke;
   forms::Plain* PanelOpis;
   forms::Label* LabelObiekt;
   forms::RichEdit* RichEditObiekt;
@@ -88,6 +100,9 @@ class TFormKompensacja final : public forms::Form {
   forms::Label* LabelLokalizacja;
   forms::Edit* EditLokalizacja;
   forms::DateTimePicker* DateTimePicker;
+  forms::Plain* SpeedButtonCzyscObiekt;
+  forms::Plain* SpeedButtonCzyscWykonal;
+  forms::Plain* SpeedButtonCzyscLokalizacja;
   forms::Plain* PanelLokalizacja;
   forms::Label* LabelMaterialPrzewodu;
   forms::ComboBox* ComboBoxMaterial;
@@ -165,7 +180,49 @@ class TFormKompensacja final : public forms::Form {
   forms::Label* label2Zls;
   forms::Edit* Edit2Zls;
   forms::ValueListEditor* ValueListEditor2Z;
-  forms::Plain* StatusBar;
+  // The menu bar's four popup menus; a caption of "-" is a separator.
+  forms::Plain* PopupMenuPlik;
+  forms::Plain* MenuOtworz;
+  forms::Plain* MenuZapisz;
+  forms::Plain* MenuZapiszJako;
+  forms::Plain* MenuDrukuj;
+  forms::Plain* MenuSeparatorPlik;
+  forms::Plain* MenuKoniec;
+  forms::Plain* PopupMenuKonfiguracja;
+  forms::Plain* MenuZmianaWersjiJezykowej;
+  forms::Plain* PopupMenuKoszulka;
+  forms::Plain* Diamond;
+  forms::Plain* Obsidian;
+  forms::Plain* Glossy;
+  forms::Plain* Metropolis;
+  forms::Plain* MenuSeparatorKoszulka;
+  forms::Plain* Windows;
+  forms::Plain* PopupMenuPomoc;
+  forms::Plain* MenuPomoc;
+  forms::Plain* MenuOProgramie;
+  // The command set; actions are not translated (the menu items and tool
+  // buttons that show them are).
+  forms::Plain* ActionList;
+  forms::Plain* ActionOtworz;
+  forms::Plain* ActionZapisz;
+  forms::Plain* ActionZapiszJako;
+  forms::Plain* ActionDrukuj;
+  forms::Plain* ActionKoniec;
+  forms::Plain* ActionPomoc;
+  forms::Plain* ActionKompensacjaL;
+  forms::Plain* ActionKompensacjaU;
+  forms::Plain* ActionKompensacjaZ;
+  forms::Plain* ActionBrakKompensacji;
+  forms::Plain* ActionKompensatorMieszkowy;
+  forms::Plain* ActionUstawienieWersjiJezykowej;
+  forms::Plain* ActionOProgramie;
+  forms::Plain* ActionCzyszczenieObiekt;
+  forms::Plain* ActionCzyszczenieWykonal;
+  forms::Plain* ActionCzyszczenieLokalizacja;
+  forms::Plain* ImageList;
+  forms::Plain* OpenDialog;
+  forms::Plain* SaveDialog;
+  forms::Plain* PrintDialog;
   forms::Timer* TimerMigacz;
   forms::Timer* Timer_5;
   forms::Timer* Timer_7;

@@ -10,7 +10,8 @@ namespace zorvan::cli {
 namespace {
 
 const char* const kUsage =
-    "usage: zorvan-calc [--catalogue FILE] [--echo] [--tab N|all] [--pick LIST=INDEX]... [--set NAME=TEXT]...";
+    "usage: zorvan-calc [--catalogue FILE] [--lang ZORVANL.XXX] [--echo] [--tab N|all] [--pick LIST=INDEX]... "
+    "[--set NAME=TEXT]...";
 
 struct Step {
   bool pick;  // --pick, else --set
@@ -19,6 +20,7 @@ struct Step {
 
 struct Options {
   std::optional<std::string> catalogue;
+  std::optional<std::string> lang;
   std::optional<int> tab;  // -1: all
   std::vector<Step> steps;
   bool echo = false;
@@ -47,6 +49,8 @@ Options Parse(const std::vector<std::string>& args) {
       o.catalogue = value();
     } else if (a == "--echo") {
       o.echo = true;
+    } else if (a == "--lang") {
+      o.lang = value();
     } else if (a == "--tab") {
       const std::string& v = value();
       const auto n = WholeNumber(v);
@@ -101,10 +105,12 @@ bool PrintTab(TFormKompensacja& form, int tab, std::ostream& out) {
 
 }  // namespace
 
-int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+            const std::string& program_directory) {
   try {
     const Options options = Parse(args);
     StartupOptions startup;
+    startup.program_directory = program_directory;
     startup.catalogue_path = options.catalogue;
     startup.echo = options.echo;
     // The desktop program shows this warning in a box; here it is a line on
@@ -120,7 +126,21 @@ int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostrea
           << "\": " << app.catalogue.LoadError << '\n';
       return 2;
     }
-    app.FillListsUntranslated();
+    if (options.lang) {
+      // As the first idle moment of the program: the language application
+      // fills the lists with the translated names.
+      app.language.LanguageFileToApply = *options.lang;
+      app.ApplyLanguage();
+      if (app.language.LanguagePending) {
+        err << "zorvan-calc: " << app.language.LoadError
+            << " (a language file is named ZORVANL. and three letters or digits, and lies in the "
+               "program's directory "
+            << app.ProgramDirectory() << ")\n";
+        return 2;
+      }
+    } else {
+      app.FillListsUntranslated();
+    }
     TFormKompensacja& form = *app.FormKompensacja;
     for (const Step& step : options.steps) Apply(form, step);
 

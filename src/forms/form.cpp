@@ -104,6 +104,42 @@ void PageControl::UserSelect(int index) {
   if (active_ != before && OnChange) OnChange();
 }
 
+CheckBox::CheckBox(Form& owner, std::string name, Component* parent, std::string caption,
+                   std::string hint, bool checked)
+    : Component(owner, Kind::CheckBox, std::move(name), parent), checked_(checked) {
+  SetCaption(std::move(caption));
+  SetHint(std::move(hint));
+}
+
+void CheckBox::SetChecked(bool checked) {
+  if (checked_ == checked) return;
+  checked_ = checked;
+  Changed();
+  if (OnClick) OnClick();
+}
+
+StringGrid::StringGrid(Form& owner, std::string name, Component* parent, int columns, int rows,
+                       std::string hint)
+    : Component(owner, Kind::StringGrid, std::move(name), parent),
+      columns_(columns < 0 ? 0 : columns),
+      rows_(rows < 0 ? 0 : rows),
+      cells_(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_)) {
+  SetHint(std::move(hint));
+}
+
+std::size_t StringGrid::Index(int column, int row) const {
+  if (column < 0 || column >= columns_ || row < 0 || row >= rows_)
+    throw std::out_of_range(Name() + ": no cell " + std::to_string(column) + "," + std::to_string(row));
+  return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) + static_cast<std::size_t>(column);
+}
+
+const std::string& StringGrid::Cell(int column, int row) const { return cells_[Index(column, row)]; }
+
+void StringGrid::SetCell(int column, int row, std::string text) {
+  cells_[Index(column, row)] = std::move(text);
+  Changed();
+}
+
 ValueListEditor::ValueListEditor(Form& owner, std::string name, Component* parent,
                                  std::vector<std::string> keys, std::string key_title,
                                  std::string value_title, std::string hint)

@@ -43,6 +43,12 @@ enum class Kind {
   Image,
   Timer,
   DateTimePicker,
+  PopupMenu,
+  SpeedButton,
+  StaticText,
+  ImageList,
+  ActionList,
+  Dialog,
 };
 
 enum class FontColour { WindowText, Red };
@@ -153,6 +159,39 @@ class PageControl final : public Component {
  private:
   std::vector<TabSheet*> pages_;
   int active_ = 0;
+};
+
+// Check box. Setting the state from code fires OnClick when it changes, as
+// the desktop component library's check box does; so does a user's click.
+class CheckBox final : public Component {
+ public:
+  CheckBox(Form& owner, std::string name, Component* parent, std::string caption,
+           std::string hint, bool checked);
+  bool Checked() const noexcept { return checked_; }
+  void SetChecked(bool checked);
+  // A user's click: flips the state.
+  void UserClick() { SetChecked(!checked_); }
+  ChangeHandler OnClick;
+
+ private:
+  bool checked_;
+};
+
+// Grid of text cells; row 0 holds the column headings.
+class StringGrid final : public Component {
+ public:
+  StringGrid(Form& owner, std::string name, Component* parent, int columns, int rows,
+             std::string hint);
+  int ColCount() const noexcept { return columns_; }
+  int RowCount() const noexcept { return rows_; }
+  // Throws std::out_of_range outside the grid.
+  const std::string& Cell(int column, int row) const;
+  void SetCell(int column, int row, std::string text);
+
+ private:
+  std::size_t Index(int column, int row) const;
+  int columns_, rows_;
+  std::vector<std::string> cells_;
 };
 
 // Two-column name/value grid with a title row (row 0) and data rows 1..n.

@@ -53,14 +53,26 @@ TFormRoboczy::TFormRoboczy() : Form("FormRoboczy", "Okienko robocze") {
 TAutorOkno::TAutorOkno()
     : Form("AutorOkno", "O programie ZORVAN TERMOWAL     Obciążenia Punktów Stałych") {
   SetHint("Informacje o programie.");
+  Panel1 = Make<Plain>(Kind::Panel, "Panel1", nullptr, "",
+                       std::string("Wyślij e-mail do ZORVAN TERMOWAL (") + MakerMailAddress + ").");
+  ProgramIcon = Make<Image>("ProgramIcon", Panel1, "");
+  Comments = Make<Label>("Comments", Panel1, "Program do wyznaczania obciążeń  punktów stałych rurociągów.");
+  Version = Make<Label>("Version", Panel1, "Wersja: ");
+  VersionVal = Make<Plain>(Kind::StaticText, "VersionVal", Panel1, "0.0.0.0");
+  CopyrightVal = Make<Label>("CopyrightVal", Panel1, "© 2026 ZORVAN TERMOWAL");
+  LabelBiosLook = Make<Label>("LabelBiosLook", Panel1, "");
+  LabelBiosLook->SetFontColour(FontColour::Red);
+  BitBtnOK = Make<Plain>(Kind::Button, "BitBtnOK", nullptr, "Zamknij", "Zamknięcie okienka.");
 }
 
 TFormPOMOC::TFormPOMOC() : Form("FormPOMOC", "ZORVAN TERMOWAL  INSTRUKCJA OBSŁUGI PROGRAMU") {
   SetHint("Instrukcja programu.");
-}
-
-TFormWyborJezyka::TFormWyborJezyka() : Form("FormWyborJezyka", "ZORVAN TERMOWAL WYBÓR JĘZYKA") {
-  SetHint("Ustawienie wersji językowej programu.");
+  RichEdit1 = Make<RichEdit>("RichEdit1", nullptr, std::vector<std::string>{"Brak pliku pomocy!"});
+  Panel1 = Make<Plain>(Kind::Panel, "Panel1", nullptr);
+  BitBtnDrukujPomoc = Make<Plain>(Kind::Button, "BitBtnDrukujPomoc", Panel1, "Dukuj", "Drukuj instrukcję.");
+  BitBtnZamknijPomoc =
+      Make<Plain>(Kind::Button, "BitBtnZamknijPomoc", Panel1, "Zamknij", "Zamknięcie okienka.");
+  PrintDialog1 = Make<Plain>(Kind::Dialog, "PrintDialog1", nullptr);
 }
 
 }  // namespace zorvan

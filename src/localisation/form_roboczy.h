@@ -54,21 +54,35 @@ class TFormRoboczy final : public forms::Form {
   forms::RichEdit* REDat;
 };
 
-// The other three windows. They hold their window texts now; their
-// components come with the features that use them.
+// The maker's e-mail address, offered by the about box.
+inline constexpr const char* MakerMailAddress = "biuro@zorvan.example";
+
+// The about box: the program's description, version and author line. The
+// author line `CopyrightVal` keeps its design text in every language.
 class TAutorOkno final : public forms::Form {
  public:
   TAutorOkno();
+
+  forms::Plain* Panel1;
+  forms::Image* ProgramIcon;
+  forms::Label* Comments;
+  forms::Label* Version;
+  forms::Plain* VersionVal;
+  forms::Label* CopyrightVal;
+  forms::Label* LabelBiosLook;
+  forms::Plain* BitBtnOK;
 };
 
+// The help window: the manual and the buttons to print it and to close.
 class TFormPOMOC final : public forms::Form {
  public:
   TFormPOMOC();
-};
 
-class TFormWyborJezyka final : public forms::Form {
- public:
-  TFormWyborJezyka();
+  forms::RichEdit* RichEdit1;
+  forms::Plain* Panel1;
+  forms::Plain* BitBtnDrukujPomoc;
+  forms::Plain* BitBtnZamknijPomoc;
+  forms::Plain* PrintDialog1;
 };
 
 }  // namespace zorvan

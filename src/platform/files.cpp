@@ -18,6 +18,12 @@ std::string ExecutableDirectory() {
   return dir;
 }
 
+std::string ExecutableName() {
+  std::error_code ec;
+  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  return ec ? std::string() : exe.filename().string();
+}
+
 std::string ResolveNoCase(const std::string& directory, std::string_view name) {
   const std::string exact = directory + std::string(name);
   std::error_code ec;

@@ -10,6 +10,10 @@ namespace zorvan::platform {
 // directory ("./") when it cannot be found.
 std::string ExecutableDirectory();
 
+// The file name of the running executable ("zorvan-calc"); empty when it
+// cannot be found.
+std::string ExecutableName();
+
 // The path of `name` inside `directory` (which ends with "/"), matching the
 // name without regard to ASCII case as the original platform does: an exact
 // match wins, else the first entry whose name differs only in case. When

@@ -29,6 +29,20 @@ constexpr std::array<char16_t, 128> kHigh = {
     0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,  // F8
 };
 
+// Reverse table, sorted by code point, built once.
+const std::array<std::pair<char16_t, unsigned char>, 128>& ReverseTable() {
+  static const auto table = [] {
+    std::array<std::pair<char16_t, unsigned char>, 128> t{};
+    for (std::size_t i = 0; i < t.size(); ++i)
+      t[i] = {kHigh[i], static_cast<unsigned char>(0x80 + i)};
+    std::sort(t.begin(), t.end());
+    return t;
+  }();
+  return table;
+}
+
+}  // namespace
+
 void AppendUtf8(std::string& out, char32_t cp) {
   if (cp < 0x80) {
     out += static_cast<char>(cp);
@@ -46,20 +60,6 @@ void AppendUtf8(std::string& out, char32_t cp) {
     out += static_cast<char>(0x80 | (cp & 0x3F));
   }
 }
-
-// Reverse table, sorted by code point, built once.
-const std::array<std::pair<char16_t, unsigned char>, 128>& ReverseTable() {
-  static const auto table = [] {
-    std::array<std::pair<char16_t, unsigned char>, 128> t{};
-    for (std::size_t i = 0; i < t.size(); ++i)
-      t[i] = {kHigh[i], static_cast<unsigned char>(0x80 + i)};
-    std::sort(t.begin(), t.end());
-    return t;
-  }();
-  return table;
-}
-
-}  // namespace
 
 std::string Cp1250ToUtf8(std::string_view bytes) {
   std::string out;

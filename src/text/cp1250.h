@@ -23,6 +23,9 @@ std::string Utf8ToCp1250(std::string_view utf8, std::size_t* unmappable = nullpt
 // The Windows-1250 byte of a code point, if it has one.
 std::optional<unsigned char> Cp1250FromCodePoint(char32_t cp) noexcept;
 
+// Appends the UTF-8 form of a code point.
+void AppendUtf8(std::string& out, char32_t cp);
+
 // Decodes the character at byte offset i (i < s.size()) and advances i past
 // it; malformed input yields kInvalidChar and advances at least one byte.
 char32_t DecodeUtf8(std::string_view s, std::size_t& i) noexcept;

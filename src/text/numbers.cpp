@@ -176,4 +176,10 @@ std::string FormatFixed(double value, int decimals) {
   return out;
 }
 
+std::string HexText(unsigned value, int digits) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%0*X", digits < 0 ? 0 : (digits > 16 ? 16 : digits), value);
+  return buf;
+}
+
 }  // namespace zorvan::text

@@ -35,4 +35,8 @@ std::string FormatFixed(double value, int decimals);
 // (files whose format fixes it).
 std::string FormatFixedPoint(double value, int decimals);
 
+// Upper-case hexadecimal digits of `value`, at least `digits` of them
+// ("%0*X"): locale identifiers ("00000415"), character codes ("03C3").
+std::string HexText(unsigned value, int digits);
+
 }  // namespace zorvan::text

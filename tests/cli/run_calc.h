@@ -19,10 +19,12 @@ struct Outcome {
   std::string out, err;
 };
 
-inline Outcome Calc(const std::vector<std::string>& args) {
+// `program_directory`: where the program's data lie; the executable's own
+// directory when empty.
+inline Outcome Calc(const std::vector<std::string>& args, const std::string& program_directory = {}) {
   setenv("LC_ALL", "C", 1);
   std::ostringstream out, err;
-  const int status = RunCalc(args, out, err);
+  const int status = RunCalc(args, out, err, program_directory);
   return {status, out.str(), err.str()};
 }
 

@@ -6,9 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "cli/run_calc.h"
+#include "support/shipped_copy.h"
 
 namespace zorvan::cli {
 namespace {
@@ -174,17 +178,61 @@ TEST(ZorvanCalc, BadCataloguesNeverCrash) {
   EXPECT_NE(empty.out.find("error\tRodzaj przewodu\n"), std::string::npos);
 }
 
-// The program itself, started from its directory beside the shipped catalogue.
-TEST(ZorvanCalc, ShippedProgramRunsOnTheShippedCatalogue) {
+TEST(ZorvanCalc, LanguageFileTranslatesCaptionsRowsAndMessages) {
+  test::ShippedCopy program;
+  struct Case {
+    const char* file;
+    std::vector<std::string> expected;
+    std::vector<std::string> absent;
+  };
+  const Case cases[] = {
+      {"ZORVANL.ENU",
+       {"[L compensation]\n", "[Bellows compensator]\n", "Stress σ [MPa]\t", "Force F [N]\t", "error\tPressure ??\n"},
+       {"Siła", "Naprężenie", "Ciśnienie"}},
+      {"zorvanl.deu",  // any letter case
+       {"[L-Kompensation]\n", "[Balgkompensator]\n", "Spannung σ [MPa]\t", "error\tDruck ??\n"},
+       {"Siła", "Naprężenie", "Ciśnienie"}},
+      {"ZORVANL.PLK", {"[Kompensacja L]\n", "Naprężenie σ [MPa]\t", "error\tCiśnienie ??\n"}, {"Stress"}},
+  };
+  for (const auto& c : cases) {
+    const Outcome r = Calc({"--lang", c.file, "--set", "EditCisnienie=3bar", "--tab", "all"}, program.dir.Dir());
+    EXPECT_EQ(r.status, 1) << c.file << r.err;
+    for (const auto& text : c.expected) EXPECT_NE(r.out.find(text), std::string::npos) << c.file << ": " << text << "\n" << r.out;
+    for (const auto& text : c.absent) EXPECT_EQ(r.out.find(text), std::string::npos) << c.file << ": " << text;
+  }
+}
+
+TEST(ZorvanCalc, OnlyBareLanguageFileNamesOfTheProgramDirectory) {
+  test::ShippedCopy program;
+  program.dir.Write("ZORVAN.ZRV", "");
+  for (const std::string& name : {std::string("../ZORVANL.ENU"), program.dir.Path("ZORVANL.ENU"),
+                                  std::string("ZORVANL.XYZ"), std::string("ZORVAN.ZRV"), std::string("")}) {
+    const Outcome r = Calc({"--lang", name, "--tab", "3"}, program.dir.Dir());
+    EXPECT_EQ(r.status, 2) << name;
+    EXPECT_EQ(r.out, "") << name;
+    EXPECT_NE(r.err.find("zorvan-calc: "), std::string::npos) << name;
+  }
+}
+
+// Runs the installed zorvan-calc in the given locale with the arguments and
+// returns what it printed; expects it to end normally with status 0.
+std::string RunShippedProgram(const std::string& locale, const std::string& args) {
   const std::string program = std::string(ZORVAN_BIN_DIR) + "/zorvan-calc";
-  FILE* pipe = popen(("LC_ALL=pl_PL.UTF-8 '" + program + "' --tab all 2>&1").c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
+  FILE* pipe = popen(("LC_ALL=" + locale + " '" + program + "' " + args + " 2>&1").c_str(), "r");
+  EXPECT_NE(pipe, nullptr);
+  if (!pipe) return {};
   std::string out;
   char buf[4096];
   for (std::size_t n; (n = fread(buf, 1, sizeof buf, pipe)) > 0;) out.append(buf, n);
   const int status = pclose(pipe);
   EXPECT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0) << out;
+  return out;
+}
+
+// The program itself, started from its directory beside the shipped catalogue.
+TEST(ZorvanCalc, ShippedProgramRunsOnTheShippedCatalogue) {
+  const std::string out = RunShippedProgram("pl_PL.UTF-8", "--tab all");
   EXPECT_NE(out.find("[Kompensator mieszkowy]"), std::string::npos) << out;
   EXPECT_EQ(out.find("error\t"), std::string::npos) << out;
   // The largest steel pipe with its largest bellows: decimal commas where a
@@ -192,6 +240,21 @@ TEST(ZorvanCalc, ShippedProgramRunsOnTheShippedCatalogue) {
   EXPECT_NE(out.find("Naprężenie σ [MPa]\t"), std::string::npos);
   const Outcome usage = Calc({"--bogus"});
   EXPECT_EQ(usage.status, 2);
+}
+
+// The program itself with a shipped language: English throughout, and the
+// shipped file holds every key, so it gains none.
+TEST(ZorvanCalc, ShippedProgramSpeaksTheShippedLanguages) {
+  for (const char* language : {"ENU", "DEU"}) {
+    const std::string file = std::string(ZORVAN_BIN_DIR) + "/ZORVANL." + language;
+    const auto size = std::filesystem::file_size(file);
+    const std::string out = RunShippedProgram("C", std::string("--lang ZORVANL.") + language + " --tab all");
+    EXPECT_NE(out.find(std::string(language) == "ENU" ? "[Bellows compensator]" : "[Balgkompensator]"),
+              std::string::npos)
+        << out;
+    EXPECT_EQ(out.find("Siła"), std::string::npos) << out;
+    EXPECT_EQ(std::filesystem::file_size(file), size) << language;
+  }
 }
 
 }  // namespace

@@ -12,19 +12,24 @@ class TestForm : public Form {
     list = Make<ComboBox>("ComboBox1", nullptr);
     pages = Make<PageControl>("Pages", nullptr);
     for (const char* n : {"Tab0", "Tab1"}) pages->AddPage(Make<TabSheet>(n, pages, n, ""));
+    check = Make<CheckBox>("CheckBox1", nullptr, "Auto", "", true);
+    grid = Make<StringGrid>("Grid1", nullptr, 2, 3, "");
     edit->OnChange = [this] { ++edit_events; };
+    check->OnClick = [this] { ++check_events; };
     list->OnChange = [this] { ++list_events; };
     pages->OnChange = [this] { ++page_events; };
   }
   Edit* edit;
   ComboBox* list;
   PageControl* pages;
-  int edit_events = 0, list_events = 0, page_events = 0;
+  CheckBox* check;
+  StringGrid* grid;
+  int edit_events = 0, list_events = 0, page_events = 0, check_events = 0;
 };
 
 TEST(Form, ComponentsKeepDesignOrderAndAreFoundByName) {
   TestForm f;
-  ASSERT_EQ(f.Components().size(), 5u);
+  ASSERT_EQ(f.Components().size(), 7u);
   EXPECT_EQ(f.Components()[0]->Name(), "Edit1");
   EXPECT_EQ(f.Components()[4]->Name(), "Tab1");
   EXPECT_EQ(f.FindAs<Edit>("Edit1"), f.edit);
@@ -54,6 +59,25 @@ TEST(Form, ChangeEventsBehaveAsTheComponentLibrary) {
   f.pages->UserSelect(0);
   f.pages->UserSelect(0);  // same tab: no change
   EXPECT_EQ(f.page_events, 1);
+
+  // A check box fires its click event whenever its state changes, from code
+  // too, as the component library's does.
+  f.check->SetChecked(true);
+  EXPECT_EQ(f.check_events, 0);
+  f.check->SetChecked(false);
+  f.check->UserClick();
+  EXPECT_EQ(f.check_events, 2);
+  EXPECT_TRUE(f.check->Checked());
+}
+
+TEST(Form, StringGridCellsWithinTheGridOnly) {
+  TestForm f;
+  f.grid->SetCell(1, 2, "x");
+  EXPECT_EQ(f.grid->Cell(1, 2), "x");
+  EXPECT_EQ(f.grid->Cell(0, 0), "");
+  EXPECT_THROW(f.grid->Cell(2, 0), std::out_of_range);
+  EXPECT_THROW(f.grid->SetCell(0, 3, "y"), std::out_of_range);
+  EXPECT_THROW(f.grid->Cell(-1, 0), std::out_of_range);
 }
 
 TEST(Form, ObserverHearsEveryChange) {

@@ -44,7 +44,7 @@ TEST(Files, ExecutableDirectoryEndsWithASeparator) {
 TEST(StartUp, CatalogueIsFoundInTheProgramDirectoryWhateverItsCase) {
   TempDir t;
   std::ofstream(t.path / "zorvanfixdat.txt") << "RURY\nStal\n0.012\n210000\n120\n114.3 3.6 DN100\n";
-  Application app({t.Dir(), std::nullopt, '.'});
+  Application app({.program_directory = t.Dir(), .decimal_separator = '.'});
   EXPECT_TRUE(app.CatalogueLoaded());
   app.FillListsUntranslated();
   EXPECT_EQ(app.FormKompensacja->ComboBoxRura->Count(), 1u);
@@ -52,7 +52,7 @@ TEST(StartUp, CatalogueIsFoundInTheProgramDirectoryWhateverItsCase) {
 
 TEST(StartUp, MissingCatalogueLeavesTheListsEmpty) {
   TempDir t;
-  Application app({t.Dir(), std::nullopt, '.'});
+  Application app({.program_directory = t.Dir(), .decimal_separator = '.'});
   EXPECT_FALSE(app.CatalogueLoaded());
   app.FillListsUntranslated();
   auto& form = *app.FormKompensacja;

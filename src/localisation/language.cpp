@@ -1,0 +1,115 @@
+#include "localisation/language.h"
+
+#include <algorithm>
+
+#include "platform/locales.h"
+#include "text/chars.h"
+#include "text/cp1250.h"
+#include "text/utf16.h"
+
+namespace zorvan {
+namespace {
+
+// Characters that never need translating: a text made only of these (numbers,
+// separators, units of punctuation) is shown as it is.
+bool IsNeutral(char c) noexcept {
+  return c == ' ' || (c >= '0' && c <= '9') || c == '"' || c == '&' || c == ',' || c == '-' ||
+         c == '.' || c == '/' || c == ';' || c == '<' || c == '>' || c == '?' || c == '\\' || c == '_';
+}
+
+}  // namespace
+
+SystemLanguage FindSystemLanguage(std::int32_t lcid) {
+  if (const platform::LocaleInfo* l = platform::FindLocale(lcid))
+    return {std::string(l->abbreviation.substr(0, 3)), std::string(l->name)};
+  return {"000", {}};
+}
+
+SystemLanguage FindSystemLanguage() { return FindSystemLanguage(platform::DefaultLcid()); }
+
+LanguageState::LanguageState(std::string program_directory, std::string_view executable_name,
+                             std::int32_t lcid)
+    : program_directory_(std::move(program_directory)) {
+  if (program_directory_.empty() || program_directory_.back() != '/') program_directory_ += '/';
+  const SystemLanguage system = FindSystemLanguage(lcid);
+  SystemLanguageExt = system.ext;
+  SystemLanguageName = system.name;
+  StartupLanguageExt = system.ext == "000" ? std::string() : system.ext;
+  ProgramPrefix = text::AsciiUpper(executable_name) + "; ";
+  HelpFileName = program_directory_ + "ZORVANFIXH.PLK";
+}
+
+bool LanguageState::LoadLanguageFile(const std::string& name) {
+  LoadedLanguageFile = name;
+  LoadError.clear();
+  const auto path = LanguageFilePath(program_directory_, name);
+  if (!path) {
+    LoadError = name.empty() ? "no language file named" : "no language file \"" + name + "\"";
+    return false;
+  }
+  std::vector<LanguageRecord> records;
+  const bool ok = ReadLanguageFile(*path, records, &LoadError);
+  TranslationTable.clear();
+  TranslationTable.reserve(records.size());
+  for (auto& r : records) TranslationTable.push_back({std::move(r.key), text::Utf16ToUtf8(r.translation)});
+  if (!ok) LoadError = name + ": " + LoadError;
+  return ok;
+}
+
+bool LanguageState::LanguageFileExists(const std::string& name) const {
+  return LanguageFilePath(program_directory_, name).has_value();
+}
+
+const TTlumaczenie* LanguageState::Find(const Str64& key) const {
+  for (const auto& entry : TranslationTable)
+    if (entry.Key == key) return &entry;
+  return nullptr;
+}
+
+bool LanguageState::TranslateControlText(std::string_view text, std::string& result,
+                                         std::string_view context) {
+  Str64 key = ToLanguageKey(text);
+  std::erase(key, '&');
+  result.clear();
+  if (text::Trim(key).empty()) return true;
+  if (key == "-") {
+    result.assign(1, '-');
+    return true;
+  }
+  if (std::all_of(key.begin(), key.end(), IsNeutral)) {
+    result = key;  // ASCII only, so it is its own UTF-8
+    return true;
+  }
+  if (const TTlumaczenie* entry = Find(key)) {
+    result = entry->Trn;
+    return true;
+  }
+  AppendMissingKey(LoadedLanguageFile, key, ProgramPrefix + std::string(context));
+  return false;
+}
+
+bool LanguageState::TranslateCatalogueText(std::string_view text, std::string& result,
+                                           std::string_view context) {
+  const Str64 key = ToLanguageKey(text);
+  if (const TTlumaczenie* entry = Find(key)) {
+    if (!entry->Trn.empty()) result = entry->Trn;
+    return true;
+  }
+  result.clear();
+  AppendMissingKey(LoadedLanguageFile, key, ProgramPrefix + std::string(context));
+  return false;
+}
+
+bool LanguageState::AppendMissingKey(const std::string& name, const Str64& key,
+                                     std::string_view comment) {
+  if (text::Trim(key).empty()) return true;
+  const auto path = LanguageFilePath(program_directory_, name);
+  if (!path) return false;
+  std::vector<LanguageRecord> records;
+  if (!ReadLanguageFile(*path, records)) return false;
+  for (const auto& r : records)
+    if (r.key == key) return true;
+  return AppendLanguageRecord(*path, {key, {}, ToLanguageKey(comment)});
+}
+
+}  // namespace zorvan

@@ -1,0 +1,110 @@
+#pragma once
+// The language state of the program and the translation lookups.
+//
+// The user interface is designed in Polish; every other language comes from
+// a language file beside the program (localisation/language_file.h). A
+// language application loads the file named by LanguageFileToApply into
+// TranslationTable, translates every window and the catalogue's marked
+// fragments through the lookups below, and empties the table again, so
+// lookups outside an application find nothing. A text without an entry is
+// appended to the loaded file as a new key with an empty translation and a
+// note of where it was met, so that running the program once under a
+// language file completes that file's list of keys.
+//
+// One instance belongs to the running program (app/application.h).
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "localisation/language_file.h"
+
+namespace zorvan {
+
+// One entry of the translation table.
+struct TTlumaczenie {
+  Str64 Key;        // the Polish text in key form
+  std::string Trn;  // the translation (UTF-8); may be empty
+};
+using TTabTlumaczen = std::vector<TTlumaczenie>;
+
+// The system's language: its three-letter abbreviation ("000" when the
+// locale is not listed) and its display name.
+struct SystemLanguage {
+  std::string ext;
+  std::string name;
+};
+// The language of locale `lcid`, by default the process's (platform/locales.h).
+SystemLanguage FindSystemLanguage(std::int32_t lcid);
+SystemLanguage FindSystemLanguage();
+
+class LanguageState {
+ public:
+  // The start-up of the language state: the system's language, the program
+  // prefix of appended comments (the executable's name in upper case and
+  // "; "), the help file of the design language in `program_directory`
+  // (ending with "/"), and a language application due at the first idle
+  // moment. Language files are looked for in `program_directory` only.
+  LanguageState(std::string program_directory, std::string_view executable_name,
+                std::int32_t lcid);
+  LanguageState(const LanguageState&) = delete;
+  LanguageState& operator=(const LanguageState&) = delete;
+
+  const std::string& ProgramDirectory() const noexcept { return program_directory_; }
+
+  // Bare name of the language file that the next application loads.
+  std::string LanguageFileToApply;
+  // The name last passed to LoadLanguageFile; missing keys go to this file.
+  std::string LoadedLanguageFile;
+  std::string HelpFileName;
+  bool LanguagePending = true;
+  std::string SystemLanguageExt;   // "000" when the locale is not listed
+  std::string SystemLanguageName;
+  // The system language's abbreviation for the start-up choice of the state
+  // file: empty, not "000", when the locale is not listed.
+  std::string StartupLanguageExt;
+  // The abbreviation chosen in the language dialog.
+  std::string SelectedLanguageExt;
+  std::string ProgramPrefix;
+  TTabTlumaczen TranslationTable;
+  // Why the last LoadLanguageFile returned false.
+  std::string LoadError;
+
+  // Loads the language file `name` into the table (LoadedLanguageFile becomes
+  // `name` whatever happens). False for an empty name, a name that is not a
+  // bare language file name, a file that does not exist or cannot be read;
+  // the table may then hold what was read before the failure.
+  bool LoadLanguageFile(const std::string& name);
+
+  // Whether `name` names an existing language file in the program directory.
+  bool LanguageFileExists(const std::string& name) const;
+
+  // Looks up a caption, hint or heading (UTF-8). The key is the text's key
+  // form without "&" (accelerator marks). `result` becomes the translation,
+  // or empty when there is nothing to apply: for an empty or blank text; "-"
+  // for a menu separator; the text without its ampersands when it is made of
+  // blanks, digits and " & , - . / ; < > ? \ _ only (never looked up). A
+  // text without an entry gives false and is appended to the loaded file
+  // with the comment ProgramPrefix + `context`.
+  bool TranslateControlText(std::string_view text, std::string& result, std::string_view context);
+
+  // Looks up a catalogue fragment (UTF-8), ampersands included. An entry with
+  // a translation sets `result`; an entry with an empty one leaves it as it
+  // was. Without an entry, `result` is emptied, the key appended and the
+  // result false.
+  bool TranslateCatalogueText(std::string_view text, std::string& result, std::string_view context);
+
+  // Appends `key` with an empty translation and `comment` (in key form, cut
+  // to 64) to the language file `name`, unless the file already holds that
+  // key. True when the key is blank (nothing written) or present or written;
+  // false when the file is not a language file of the program directory or
+  // cannot be read or written (a read-only file, for one).
+  bool AppendMissingKey(const std::string& name, const Str64& key, std::string_view comment);
+
+ private:
+  const TTlumaczenie* Find(const Str64& key) const;
+  std::string program_directory_;
+};
+
+}  // namespace zorvan

@@ -1,0 +1,86 @@
+// Converts language files to their readable UTF-8 form and back, for
+// translators and for the build, which makes the shipped language files
+// from the readable sources in the repository.
+//
+//   zorvan-langtool to-text LANGUAGE_FILE [TEXT_FILE]   (standard output by default)
+//   zorvan-langtool to-file TEXT_FILE LANGUAGE_FILE
+//
+// to-file writes nothing when the text has a problem (a key or comment too
+// long or with a character Windows-1250 lacks, a translation too long or
+// with a character the file format cannot hold): it lists every problem
+// with its line and fails.
+
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "localisation/language_file.h"
+#include "localisation/language_text.h"
+
+namespace {
+
+const char* const kUsage =
+    "usage: zorvan-langtool to-text LANGUAGE_FILE [TEXT_FILE]\n"
+    "       zorvan-langtool to-file TEXT_FILE LANGUAGE_FILE\n";
+
+bool WriteFile(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  return static_cast<bool>(out);
+}
+
+int ToText(const std::string& in, const std::string* out) {
+  std::vector<zorvan::LanguageRecord> records;
+  std::string error;
+  if (!zorvan::ReadLanguageFile(in, records, &error)) {
+    std::cerr << "zorvan-langtool: " << in << ": " << error << '\n';
+    return 1;
+  }
+  const std::string text = zorvan::LanguageRecordsToText(records);
+  if (!out) {
+    std::cout << text;
+    return std::cout ? 0 : 1;
+  }
+  if (!WriteFile(*out, text)) {
+    std::cerr << "zorvan-langtool: cannot write " << *out << '\n';
+    return 1;
+  }
+  return 0;
+}
+
+int ToFile(const std::string& in, const std::string& out) {
+  std::ifstream file(in, std::ios::binary);
+  if (!file) {
+    std::cerr << "zorvan-langtool: cannot read " << in << '\n';
+    return 1;
+  }
+  const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  std::vector<std::string> problems;
+  const auto records = zorvan::LanguageRecordsFromText(text, problems);
+  if (!problems.empty()) {
+    for (const auto& p : problems) std::cerr << in << ": " << p << '\n';
+    std::cerr << "zorvan-langtool: " << problems.size() << " problem(s); " << out << " not written\n";
+    return 1;
+  }
+  std::string bytes;
+  for (const auto& r : records) bytes += zorvan::EncodeLanguageRecord(r);
+  if (!WriteFile(out, bytes)) {
+    std::cerr << "zorvan-langtool: cannot write " << out << '\n';
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.size() >= 2 && args.size() <= 3 && args[0] == "to-text")
+    return ToText(args[1], args.size() == 3 ? &args[2] : nullptr);
+  if (args.size() == 3 && args[0] == "to-file") return ToFile(args[1], args[2]);
+  std::cerr << kUsage;
+  return 2;
+}

@@ -1,0 +1,192 @@
+// The language state: loading a language file, the two lookups, appending
+// missing keys, and the system's language.
+
+#include "localisation/language.h"
+
+#include <gtest/gtest.h>
+
+#include "records.h"
+#include "support/read_only.h"
+#include "support/temp_dir.h"
+
+namespace zorvan {
+namespace {
+
+using test::Rec;
+
+std::vector<LanguageRecord> Records(const test::TempDir& dir, const std::string& name) {
+  std::vector<LanguageRecord> records;
+  ReadLanguageFile(dir.Path(name), records);
+  return records;
+}
+
+// A language state over a directory holding ZORVANL.ENU with `entries`,
+// loaded.
+struct Loaded {
+  explicit Loaded(const std::vector<LanguageRecord>& entries) : state(dir.Dir(), "zorvan-test", 1045) {
+    dir.Write("ZORVANL.ENU", test::LanguageFileBytes("English", entries));
+    EXPECT_TRUE(state.LoadLanguageFile("ZORVANL.ENU"));
+  }
+  std::size_t RecordCount() const { return Records(dir, "ZORVANL.ENU").size(); }
+  test::TempDir dir;
+  LanguageState state;
+};
+
+TEST(TranslateControlText, Cases) {
+  Loaded l({Rec("Plik", "File"), Rec("Pusty", ""), Rec("Łódź", "Lodz"), Rec("(12,5%)", "(12.5%)")});
+  struct Case {
+    const char* text;
+    const char* result;
+    bool found;
+  };
+  const Case cases[] = {
+      {"Plik", "File", true},
+      {"&Plik", "File", true},       // accelerator mark before the first letter
+      {"P&lik", "File", true},
+      {"Łódź", "Lodz", true},
+      {"Pusty", "", true},           // an entry without translation: nothing to apply
+      {"(12,5%)", "(12.5%)", true},  // brackets and % are not neutral: looked up
+      {"12.5", "12.5", true},        // neutral: returned unchanged, never looked up
+      {"1&2 / 3", "12 / 3", true},
+      {"\"A\"-\"B\"", "", false},    // letters make it a text to look up
+      {"-", "-", true},              // menu separator
+      {"", "", true},
+      {"   ", "", true},
+      {"&", "", true},               // only an ampersand: empty key
+      {"plik", "", false},           // keys are case-sensitive
+  };
+  for (const auto& c : cases) {
+    std::string result = "previous";
+    EXPECT_EQ(l.state.TranslateControlText(c.text, result, "X"), c.found) << c.text;
+    EXPECT_EQ(result, c.result) << c.text;
+  }
+  // Only the two texts without an entry were appended.
+  const auto records = Records(l.dir, "ZORVANL.ENU");
+  ASSERT_EQ(records.size(), 8u);
+  EXPECT_EQ(records[6].key, "\"A\"-\"B\"");
+  EXPECT_EQ(records[7].key, "plik");
+  EXPECT_EQ(records[7].comment, "ZORVAN-TEST; X");
+  EXPECT_TRUE(records[7].translation.empty());
+}
+
+TEST(TranslateControlText, TextsAgreeingIn64CharactersShareAnEntry) {
+  const std::string common(64, 'a');
+  Loaded l({Rec(common + "first", "shared")});
+  std::string result;
+  EXPECT_TRUE(l.state.TranslateControlText(common + "second", result, "X"));
+  EXPECT_EQ(result, "shared");
+}
+
+TEST(TranslateControlText, AMissingTextIsAppendedOnceWithItsCommentCut) {
+  Loaded l({});
+  std::string result;
+  const std::string long_context(100, 'c');
+  EXPECT_FALSE(l.state.TranslateControlText("Brak", result, long_context));
+  EXPECT_FALSE(l.state.TranslateControlText("Brak", result, "Other"));
+  const auto records = Records(l.dir, "ZORVANL.ENU");
+  ASSERT_EQ(records.size(), 3u);
+  EXPECT_EQ(records[2].key, "Brak");
+  EXPECT_EQ(records[2].comment, ("ZORVAN-TEST; " + long_context).substr(0, 64));
+}
+
+TEST(TranslateControlText, AReadOnlyFileIsLeftAloneAndTheLookupStillWorks) {
+  Loaded l({Rec("Plik", "File")});
+  test::ReadOnlyFile read_only(l.dir.Path("ZORVANL.ENU"));
+  if (!read_only.Ok()) GTEST_SKIP() << "cannot make a file unwritable here";
+  const std::string before = l.dir.Read("ZORVANL.ENU");
+  std::string result;
+  EXPECT_FALSE(l.state.TranslateControlText("Brak", result, "X"));
+  EXPECT_FALSE(l.state.AppendMissingKey("ZORVANL.ENU", "Brak", "X"));
+  EXPECT_TRUE(l.state.TranslateControlText("Plik", result, "X"));
+  EXPECT_EQ(result, "File");
+  EXPECT_EQ(l.dir.Read("ZORVANL.ENU"), before);
+}
+
+TEST(TranslateCatalogueText, EmptyTranslationLeavesTheCallersText) {
+  Loaded l({Rec("Stal", "Steel"), Rec("Miedź", ""), Rec("A&B", "C")});
+  std::string result = "kept";
+  EXPECT_TRUE(l.state.TranslateCatalogueText("Miedź", result, "cat;"));
+  EXPECT_EQ(result, "kept");
+  EXPECT_TRUE(l.state.TranslateCatalogueText("Stal", result, "cat;"));
+  EXPECT_EQ(result, "Steel");
+  EXPECT_TRUE(l.state.TranslateCatalogueText("A&B", result, "cat;"));  // ampersands stay in the key
+  EXPECT_EQ(result, "C");
+  // No neutral texts and no separator rule: "-" and "12" are looked up.
+  for (const char* text : {"-", "12"}) {
+    result = "x";
+    EXPECT_FALSE(l.state.TranslateCatalogueText(text, result, "cat;")) << text;
+    EXPECT_EQ(result, "") << text;
+  }
+  EXPECT_EQ(l.RecordCount(), 7u);
+}
+
+TEST(LoadLanguageFile, NamesThatAreNotLanguageFilesCountAsMissing) {
+  test::TempDir dir;
+  const std::string bytes = test::LanguageFileBytes("English", {Rec("Plik", "File")});
+  dir.Write("ZORVANL.ENU", bytes);
+  dir.Write("OTHER.ENU", bytes);
+  std::filesystem::create_directory(dir.Path("sub"));
+  dir.Write("sub/ZORVANL.ENU", bytes);
+  LanguageState state(dir.Dir() + "sub/", "zorvan-test", 1045);
+  const std::vector<std::string> names = {"",           "../ZORVANL.ENU", dir.Path("ZORVANL.ENU"), "../OTHER.ENU",
+                                          "ZORVANL.DEU", "ZORVANL.EN",     "ZORVANL.ENU/"};
+  for (const std::string& name : names) {
+    EXPECT_FALSE(state.LoadLanguageFile(name)) << name;
+    EXPECT_EQ(state.LoadedLanguageFile, name);
+    EXPECT_FALSE(state.LanguageFileExists(name)) << name;
+    // Nothing is appended to a file of such a name either.
+    EXPECT_FALSE(state.AppendMissingKey(name, "Nowy", "X")) << name;
+  }
+  EXPECT_EQ(dir.Read("ZORVANL.ENU"), bytes);
+  EXPECT_TRUE(state.LoadLanguageFile("zorvanl.enu"));  // any letter case
+  EXPECT_EQ(state.TranslationTable.size(), 3u);
+  EXPECT_EQ(state.TranslationTable[2].Trn, "File");
+}
+
+TEST(LoadLanguageFile, AFileWithoutTheKeyRecordStillTranslates) {
+  test::TempDir dir;
+  dir.Write("ZORVANL.XYZ", EncodeLanguageRecord(Rec("Plik", "File")));
+  LanguageState state(dir.Dir(), "zorvan-test", 1045);
+  ASSERT_TRUE(state.LoadLanguageFile("ZORVANL.XYZ"));
+  std::string result;
+  EXPECT_TRUE(state.TranslateControlText("Plik", result, "X"));
+  EXPECT_EQ(result, "File");
+}
+
+TEST(LanguageState, StartUp) {
+  LanguageState state("/opt/zorvan", "zorvan-calc", 1045);
+  EXPECT_EQ(state.ProgramDirectory(), "/opt/zorvan/");
+  EXPECT_EQ(state.ProgramPrefix, "ZORVAN-CALC; ");
+  EXPECT_EQ(state.HelpFileName, "/opt/zorvan/ZORVANFIXH.PLK");
+  EXPECT_TRUE(state.LanguagePending);
+  EXPECT_EQ(state.SystemLanguageExt, "PLK");
+  EXPECT_EQ(state.StartupLanguageExt, "PLK");
+  EXPECT_TRUE(state.LanguageFileToApply.empty());
+  // Lookups outside a language application find nothing.
+  EXPECT_TRUE(state.TranslationTable.empty());
+  const LanguageState unknown("/opt/zorvan/", "zorvan-calc", 4);
+  EXPECT_EQ(unknown.SystemLanguageExt, "000");
+  EXPECT_EQ(unknown.SystemLanguageName, "");
+  EXPECT_EQ(unknown.StartupLanguageExt, "");
+}
+
+TEST(FindSystemLanguage, ByLocaleIdentifier) {
+  struct Case {
+    std::int32_t lcid;
+    const char* ext;
+    const char* name;
+  };
+  const Case cases[] = {
+      {1045, "PLK", "Polish (Poland)"}, {-1045, "PLK", "Polish (Poland)"},  // compared as absolute values
+      {1033, "ENU", "English (United States)"}, {2057, "ENG", "English (United Kingdom)"},
+      {1031, "DEU", "German (Germany)"}, {0, "000", ""},
+  };
+  for (const auto& c : cases) {
+    const SystemLanguage l = FindSystemLanguage(c.lcid);
+    EXPECT_EQ(l.ext, c.ext) << c.lcid;
+    EXPECT_EQ(l.name, c.name) << c.lcid;
+  }
+}
+
+}  // namespace
+}  // namespace zorvan

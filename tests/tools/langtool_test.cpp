@@ -1,0 +1,80 @@
+// zorvan-langtool as the build and a translator use it.
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "support/temp_dir.h"
+
+namespace {
+
+struct ToolRun {
+  int status;
+  std::string out;
+};
+
+ToolRun Langtool(const std::string& args) {
+  const std::string tool = std::string(ZORVAN_BIN_DIR) + "/zorvan-langtool";
+  FILE* pipe = popen(("'" + tool + "' " + args + " 2>&1").c_str(), "r");
+  if (!pipe) return {-1, {}};
+  std::string out;
+  char buf[4096];
+  for (std::size_t n; (n = fread(buf, 1, sizeof buf, pipe)) > 0;) out.append(buf, n);
+  const int status = pclose(pipe);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The shipped files say exactly what their sources say: converting them back
+// gives the source's records line for line.
+TEST(Langtool, ShippedFilesConvertBackToTheirSources) {
+  for (const char* language : {"plk", "enu", "deu"}) {
+    std::string upper = language;
+    for (char& c : upper) c = static_cast<char>(c - 'a' + 'A');
+    const ToolRun r = Langtool("to-text " + std::string(ZORVAN_BIN_DIR) + "/ZORVANL." + upper);
+    ASSERT_EQ(r.status, 0) << r.out;
+    std::string source;
+    std::istringstream lines(ReadFile(std::string(ZORVAN_TEST_DATA) + "/../../data/lang/" + language + ".txt"));
+    for (std::string line; std::getline(lines, line);)
+      if (!line.empty() && line[0] != '#') source += line + "\n";
+    EXPECT_EQ(r.out, source) << language;
+  }
+}
+
+TEST(Langtool, RefusesToCutAndWritesNothing) {
+  zorvan::test::TempDir dir;
+  const std::string text = dir.Write("bad.txt",
+                                     "KEY\t\tComments\n"
+                                     "Naprężenie σ [MPa]\tStress σ [MPa]\n" +
+                                         std::string(70, 'k') + "\tlong key\n" + "k\t" + std::string(65, 'x') + "\n");
+  const ToolRun r = Langtool("to-file '" + text + "' '" + dir.Path("ZORVANL.BAD") + "'");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.out.find("line 2: key: \"σ\" (U+03C3) has no Windows-1250 code"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("line 3: the key has 70 characters, more than 64"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("line 4: the translation has 65 UTF-16 units, more than 64"), std::string::npos) << r.out;
+  EXPECT_FALSE(std::filesystem::exists(dir.Path("ZORVANL.BAD")));
+}
+
+TEST(Langtool, TextToFileAndBack) {
+  zorvan::test::TempDir dir;
+  const std::string source = "KEY\t\tComments\nPolski\tEnglish\t\nPlik\tFile\tMenu\n";
+  dir.Write("in.txt", source);
+  ASSERT_EQ(Langtool("to-file '" + dir.Path("in.txt") + "' '" + dir.Path("ZORVANL.ENU") + "'").status, 0);
+  EXPECT_EQ(std::filesystem::file_size(dir.Path("ZORVANL.ENU")), 3u * 259u);
+  ASSERT_EQ(Langtool("to-text '" + dir.Path("ZORVANL.ENU") + "' '" + dir.Path("out.txt") + "'").status, 0);
+  EXPECT_EQ(dir.Read("out.txt"), "KEY\t\tComments\nPolski\tEnglish\t\nPlik\tFile\tMenu\n");
+  EXPECT_EQ(Langtool("to-text '" + dir.Path("missing") + "'").status, 1);
+  EXPECT_EQ(Langtool("convert").status, 2);
+}
+
+}  // namespace
