@@ -41,10 +41,17 @@ TEST(Files, ExecutableDirectoryEndsWithASeparator) {
   EXPECT_TRUE(fs::exists(dir));
 }
 
+StartupOptions Startup(const std::string& program_directory) {
+  StartupOptions options;
+  options.program_directory = program_directory;
+  options.decimal_separator = '.';
+  return options;
+}
+
 TEST(StartUp, CatalogueIsFoundInTheProgramDirectoryWhateverItsCase) {
   TempDir t;
   std::ofstream(t.path / "zorvanfixdat.txt") << "RURY\nStal\n0.012\n210000\n120\n114.3 3.6 DN100\n";
-  Application app({.program_directory = t.Dir(), .decimal_separator = '.'});
+  Application app(Startup(t.Dir()));
   EXPECT_TRUE(app.CatalogueLoaded());
   app.FillListsUntranslated();
   EXPECT_EQ(app.FormKompensacja->ComboBoxRura->Count(), 1u);
@@ -52,7 +59,7 @@ TEST(StartUp, CatalogueIsFoundInTheProgramDirectoryWhateverItsCase) {
 
 TEST(StartUp, MissingCatalogueLeavesTheListsEmpty) {
   TempDir t;
-  Application app({.program_directory = t.Dir(), .decimal_separator = '.'});
+  Application app(Startup(t.Dir()));
   EXPECT_FALSE(app.CatalogueLoaded());
   app.FillListsUntranslated();
   auto& form = *app.FormKompensacja;
