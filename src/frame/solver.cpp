@@ -143,13 +143,19 @@ void FactoriseBand(TFrameModel& model) {
   }
   if (largest > 1e38) ReportLargeDiagonal(text::FloatToStr(largest));
 
+  // Row i as it stands before its multipliers replace it: the inner loop
+  // reads only entries l >= d, which the multiplier of an earlier d never
+  // touches, so one read per entry gives the same arithmetic.
+  std::array<double, kMaxFreedoms + 4> row{};
+  if (B + 1 > static_cast<int>(row.size())) throw FrameFault("band wider than the model");
   for (int i = 1; i <= n - 1; ++i) {
     const int m = std::min(B, n - i + 1);
     const double P = BandGet(model, i, 1);
     if (P == 0) throw FrameFault("zero pivot");
+    for (int l = 2; l <= m; ++l) row[At(l)] = BandGet(model, i, l);
     for (int d = 2; d <= m; ++d) {
-      const double f = BandGet(model, i, d) / P;
-      for (int l = d; l <= m; ++l) BandAdd(model, i + d - 1, l - d + 1, -BandGet(model, i, l) * f);
+      const double f = row[At(d)] / P;
+      for (int l = d; l <= m; ++l) BandAdd(model, i + d - 1, l - d + 1, -row[At(l)] * f);
       BandSet(model, i, d, f);
     }
   }
