@@ -52,13 +52,8 @@ void TFormKompensacja::ObliczeniaKompensacja2Z() {
   Node(model, 7, u + _B, 0, -_Ft, -_Ft);
   Node(model, 8, u + _B + _Ls, 0);
   Node(model, 9, _L1 + _L2, 0);
-  Hold(model, 1, true, true, true);
-  Hold(model, 2, false, false, true);
   Hold(model, 5, true, true, false);
-  Hold(model, 8, false, false, true);
-  Hold(model, 9, true, true, true);
-  ChainElements(model, 8);
-  PipeMaterials(f, model, 8);
+  PipeRun(f, model);
   Solve(model, "WeloxDane Wygenerowany kompensator 2Z", true);
 
   StressRows(f, model, table, W);

@@ -64,12 +64,7 @@ void TFormKompensacja::ObliczeniaKompensacjaL() {
   Node(model, 3, xk, 0, _Fh, _Fv);
   Node(model, 4, xk + _Lp, 0);
   Node(model, 5, xk + _L2, 0);
-  Hold(model, 1, true, true, true);
-  Hold(model, 2, false, false, true);
-  Hold(model, 4, false, false, true);
-  Hold(model, 5, true, true, true);
-  ChainElements(model, 4);
-  PipeMaterials(f, model, 4);
+  PipeRun(f, model);
   Solve(model, "WeloxDane Wygenerowany kompensator L");
 
   StressRows(f, model, table, W);

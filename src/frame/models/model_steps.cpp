@@ -51,22 +51,21 @@ void TotalLength(TFormKompensacja& f, forms::ValueListEditor* table, double leng
   f.SetRow(table, 6, text::FormatFixed(Finite(length), 1));
 }
 
-void PipeMaterials(TFormKompensacja& f, frame::TFrameModel& model, int count) {
-  model.MaterialCount = count;
-  for (int m = 1; m <= count; ++m) {
-    model.E[At(m)] = f._E * 1000;  // MPa -> kN/m2
-    model.A[At(m)] = f._A;
-    model.J[At(m)] = f._J;
-  }
-}
-
-void ChainElements(frame::TFrameModel& model, int count) {
-  model.ElementCount = count;
-  for (int e = 1; e <= count; ++e) {
+void PipeRun(TFormKompensacja& f, frame::TFrameModel& model) {
+  const int nodes = model.NodeCount;
+  model.ElementCount = model.MaterialCount = nodes - 1;
+  for (int e = 1; e < nodes; ++e) {
     model.ElemMaterial[At(e)] = e;
     model.ElemNode1[At(e)] = e;
     model.ElemNode2[At(e)] = e + 1;
+    model.E[At(e)] = f._E * 1000;  // MPa -> kN/m2
+    model.A[At(e)] = f._A;
+    model.J[At(e)] = f._J;
   }
+  Hold(model, 1, true, true, true);
+  Hold(model, 2, false, false, true);
+  Hold(model, nodes - 1, false, false, true);
+  Hold(model, nodes, true, true, true);
 }
 
 void Hold(frame::TFrameModel& model, int n, bool x, bool y, bool rotation) {
@@ -95,6 +94,13 @@ void StressRows(TFormKompensacja& f, const frame::TFrameModel& model, forms::Val
   const double sigma0 = Store(X{f._E} * f._at * f._temp);
   if (sigma0 > 1e-22) f.SetRow(table, 8, f.PercentText(8, Store((1 - X{sigma} / sigma0) * 100)));
   if (f._gw > 0.01) f.SetRow(table, 5, f.PercentText(5, Store(X{sigma} * 0.1L / f._gw)));
+}
+
+void OneAnchorRows(TFormKompensacja& f, const frame::TFrameModel& model, forms::ValueListEditor* table) {
+  f.SetRow(table, 2, ForceText((f._Ft - model.N[1]) * 1000));
+  f.SetRow(table, 3, DisplacementText(model.Displacement[7]));  // X of node 3
+  table->SetCurrentCell(1, 3);
+  EffectivenessRow(f, table, model.N[1]);
 }
 
 void EffectivenessRow(TFormKompensacja& f, forms::ValueListEditor* table, double N) {

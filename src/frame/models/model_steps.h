@@ -28,11 +28,12 @@ bool RestrainedForce(TFormKompensacja& f);
 // Writes the total pipe length into row 6.
 void TotalLength(TFormKompensacja& f, forms::ValueListEditor* table, double length);
 
-// Gives every material of the frame the pipe's section.
-void PipeMaterials(TFormKompensacja& f, frame::TFrameModel& model, int count);
-
-// Joins nodes e and e + 1 by element e with material e, both ends rigid.
-void ChainElements(frame::TFrameModel& model, int count);
+// The pipe as a chain of NodeCount - 1 elements, element e joining nodes e
+// and e + 1 with material e (both ends rigid), every material carrying the
+// pipe's section; the end nodes are the fixed points (held in X, Y and
+// rotation), and the second and the last but one node are held against
+// rotation.
+void PipeRun(TFormKompensacja& f, frame::TFrameModel& model);
 
 // Holds the freedoms of node n: X, Y and rotation as flags 1/0.
 void Hold(frame::TFrameModel& model, int n, bool x, bool y, bool rotation);
@@ -45,6 +46,10 @@ void Solve(frame::TFrameModel& model, const char* echo_header, bool held_points 
 
 // Rows 4, 8 and 5 from the largest pipe stress.
 void StressRows(TFormKompensacja& f, const frame::TFrameModel& model, forms::ValueListEditor* table, double W);
+
+// Rows 2 and 3 of the tabs that report one fixed point: its force from
+// N[1] and the X movement of node 3; then the effectiveness row from N[1].
+void OneAnchorRows(TFormKompensacja& f, const frame::TFrameModel& model, forms::ValueListEditor* table);
 
 // Sets _sila and, when it is not negligible, writes row 7 as
 // 100 - (_Ft - N) * 100 / _sila for the fixed point's axial force N.

@@ -45,19 +45,11 @@ void TFormKompensacja::ObliczeniaKompensacjaU() {
   Node(model, 6, a + _B, 0, -_Ft, -_Ft);
   Node(model, 7, a + _B + _Ls, 0);
   Node(model, 8, _L, 0);
-  Hold(model, 1, true, true, true);
-  Hold(model, 2, false, false, true);
-  Hold(model, 7, false, false, true);
-  Hold(model, 8, true, true, true);
-  ChainElements(model, 7);
-  PipeMaterials(f, model, 7);
+  PipeRun(f, model);
   Solve(model, "WeloxDane Wygenerowany kompensator U");
 
   StressRows(f, model, table, W);
-  SetRow(table, 2, ForceText((_Ft - model.N[1]) * 1000));
-  SetRow(table, 3, DisplacementText(model.Displacement[7]));
-  table->SetCurrentCell(1, 3);
-  EffectivenessRow(f, table, model.N[1]);
+  OneAnchorRows(f, model, table);
   frame::ReleaseFrameModel(model);
 }
 

@@ -39,19 +39,11 @@ void TFormKompensacja::ObliczeniaKompensacjaZ() {
   Node(model, 4, _L / 2, 0, -_Ft, -_Ft);
   Node(model, 5, _L - m, 0);
   Node(model, 6, _L, 0);
-  Hold(model, 1, true, true, true);
-  Hold(model, 2, false, false, true);
-  Hold(model, 5, false, false, true);
-  Hold(model, 6, true, true, true);
-  ChainElements(model, 5);
-  PipeMaterials(f, model, 5);
+  PipeRun(f, model);
   Solve(model, "WeloxDane Wygenerowany kompensator Z");
 
   StressRows(f, model, table, W);
-  SetRow(table, 2, ForceText((_Ft - model.N[1]) * 1000));
-  SetRow(table, 3, DisplacementText(model.Displacement[7]));
-  table->SetCurrentCell(1, 3);
-  EffectivenessRow(f, table, model.N[1]);
+  OneAnchorRows(f, model, table);
   frame::ReleaseFrameModel(model);
 }
 
