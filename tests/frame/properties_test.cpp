@@ -67,8 +67,10 @@ TEST(FrameProperties, SolutionsSatisfyEquilibrium) {
     }
     const double scale = Largest(m.Load, 1, n);
     ASSERT_GT(scale, 0);
-    for (int i = 1; i <= n; ++i)
-      if (!m.Fixed[i]) EXPECT_LT(std::fabs(internal[i] - m.Load[i]) / scale, 1e-12) << m.NodeCount << " nodes, freedom " << i;
+    for (int i = 1; i <= n; ++i) {
+      if (m.Fixed[i]) continue;
+      EXPECT_LT(std::fabs(internal[i] - m.Load[i]) / scale, 1e-12) << m.NodeCount << " nodes, freedom " << i;
+    }
   }
 }
 
