@@ -200,9 +200,9 @@ double AssembledEntry(const TFrameModel& model, int i, int j) {
 // One step of iterative refinement: the residual Load - K u, formed in
 // extended precision from the assembled band, is solved with the factorised
 // band and added to the displacements. A slender pipe makes the axial
-// stiffness of a short run up to 1e8 times the bending stiffness of a long
-// one, and the elimination then loses as many digits; one step wins them
-// back.
+// stiffness of a short run some 1e10 times the bending stiffness of a long
+// one (DN15: 1.5 m against 36 m), and the elimination then loses up to eight
+// digits; the refinement wins them back.
 void Refine(TFrameModel& model) {
   const int n = Freedoms(model);
   const int B = model.BandWidth;
