@@ -54,15 +54,10 @@ zorvan::frame::TFrameModel AssembledModel(int tab) {
 }
 
 Eigen::MatrixXd DenseSystem(const zorvan::frame::TFrameModel& m) {
-  const int n = 3 * m.NodeCount, B = m.BandWidth;
-  Eigen::MatrixXd K = Eigen::MatrixXd::Zero(n, n);
+  const int n = 3 * m.NodeCount;
+  Eigen::MatrixXd K(n, n);
   for (int i = 1; i <= n; ++i)
-    for (int j = i; j <= std::min(n, i + B - 1); ++j) {
-      double k = m.Assembled.Get(static_cast<std::size_t>((i - 1) * B + (j - i + 1)));
-      if (m.Fixed[static_cast<std::size_t>(i)] || m.Fixed[static_cast<std::size_t>(j)]) k = i == j ? 1 : 0;
-      else if (i == j && k == 0) k = 1;
-      K(i - 1, j - 1) = K(j - 1, i - 1) = k;
-    }
+    for (int j = 1; j <= n; ++j) K(i - 1, j - 1) = zorvan::frame::AssembledStiffness(m, i, j);
   return K;
 }
 

@@ -187,16 +187,6 @@ void Substitute(const TFrameModel& model, Indexed<kMaxFreedoms, double>& R) {
   for (int i = 1; i <= n; ++i) RequireFinite(R[At(i)], "displacement is not finite");
 }
 
-// K(i, j) of the assembled matrix as the solver sees it: supports applied,
-// a freedom without stiffness given a unit one.
-double AssembledEntry(const TFrameModel& model, int i, int j) {
-  if (model.Fixed[At(i)] == 1 || model.Fixed[At(j)] == 1) return i == j ? 1.0 : 0.0;
-  const int row = std::min(i, j), d = std::abs(i - j) + 1;
-  if (d > model.BandWidth) return 0.0;
-  const double k = model.Assembled.Get(At((row - 1) * model.BandWidth + d));
-  return (d == 1 && k == 0) ? 1.0 : k;
-}
-
 // One step of iterative refinement: the residual Load - K u, formed in
 // extended precision from the assembled band, is solved with the factorised
 // band and added to the displacements. A slender pipe makes the axial
@@ -209,7 +199,7 @@ void Refine(TFrameModel& model) {
   for (int i = 1; i <= n; ++i) {
     long double r = model.Load[At(i)];
     for (int j = std::max(1, i - B + 1); j <= std::min(n, i + B - 1); ++j)
-      r -= static_cast<long double>(AssembledEntry(model, i, j)) * model.Displacement[At(j)];
+      r -= static_cast<long double>(AssembledStiffness(model, i, j)) * model.Displacement[At(j)];
     model.Work[At(i)] = static_cast<double>(r);
   }
   Substitute(model, model.Work);
@@ -217,6 +207,18 @@ void Refine(TFrameModel& model) {
 }
 
 }  // namespace
+
+double AssembledStiffness(const TFrameModel& model, int i, int j) {
+  const int row = std::min(i, j), d = std::abs(i - j) + 1;
+  if (d > model.BandWidth) return 0.0;
+  switch (band_detail::Classify(model, row, d)) {
+    case band_detail::Position::FixedDiagonal: return 1.0;
+    case band_detail::Position::FixedZero: return 0.0;
+    case band_detail::Position::Stored: break;
+  }
+  const double k = model.Assembled.Get(band_detail::Index(model, row, d));
+  return (d == 1 && k == 0) ? 1.0 : k;
+}
 
 void SubstituteBand(TFrameModel& model) { Substitute(model, model.Displacement); }
 

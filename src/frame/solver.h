@@ -38,6 +38,11 @@ void FactoriseBand(TFrameModel& model);
 // Forward reduction and back substitution on Displacement, in place.
 void SubstituteBand(TFrameModel& model);
 
+// K(i, j) of the matrix as assembled, as the solver sees it: supports
+// applied, a freedom without stiffness given a unit one. Valid after
+// SolveFrame (the factorisation overwrites the band, not this copy).
+double AssembledStiffness(const TFrameModel& model, int i, int j);
+
 // Solves the filled store: band width, assembly, Displacement := Load,
 // factorisation, substitution, member forces.
 void SolveFrame(TFrameModel& model);

@@ -91,6 +91,24 @@ void ForEveryPipe(test::Calc& c, Each each) {
   }
 }
 
+// The eight rows of each frame tab on the worked example at the design
+// defaults, against rows computed from an exact rational solution of the
+// same frames by data/echo/make_expected.py.
+TEST(FrameModels, DefaultRowsMatchAnIndependentExactSolution) {
+  test::Calc c(test::kWorkedExample);
+  for (const auto& [tab, folder] : {std::pair{0, "L"}, std::pair{1, "U"}, std::pair{2, "Z"}, std::pair{5, "2Z"}}) {
+    ASSERT_EQ(c.Compute(tab), "") << folder;
+    std::ifstream rows(std::string(ZORVAN_TEST_DATA) + "/echo/" + folder + "/rows.txt");
+    ASSERT_TRUE(rows) << folder;
+    int row = 0;
+    for (std::string expected; std::getline(rows, expected);) {
+      ++row;
+      EXPECT_EQ(c.Row(tab, row), expected) << folder << " row " << row;
+    }
+    EXPECT_EQ(row, 8) << folder;
+  }
+}
+
 TEST(FrameModels, DefaultsComputeOnEveryPipe) {
   // Total pipe length: L1 + L2, 2 H + L, L + H, L1 + L2 + 2 H.
   const std::pair<int, const char*> lengths[] = {{0, "50.0"}, {1, "58.0"}, {2, "54.0"}, {5, "108.0"}};

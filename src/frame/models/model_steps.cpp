@@ -104,7 +104,9 @@ void OneAnchorRows(TFormKompensacja& f, const frame::TFrameModel& model, forms::
 }
 
 void EffectivenessRow(TFormKompensacja& f, forms::ValueListEditor* table, double N) {
-  f._sila = Store(kPi * f._E * f._at * f._temp * DiameterSquaresDifference(f._Dz, f._Gr) / 4 / 1e6L);
+  // _sila is the fully restrained force: the very value _Ft the frame was
+  // loaded with.
+  f._sila = f._Ft;
   if (f._sila > 1e-7)
     f.SetRow(table, 7, f.PercentText(7, Store(100 - (X{f._Ft} - N) * 100 / f._sila)));
 }

@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
 """Writes the expected echo files of the default L and double-Z frames of the
-worked example (steel E 210000 MPa, at 0.012 mm/(m K), pipe 114.3 x 3.6,
+worked example, and the expected result rows of all four frame tabs (steel E 210000 MPa, at 0.012 mm/(m K), pipe 114.3 x 3.6,
 10 -> 100 degC), computed independently of the program: the frames are built
 from their drawings, every element matrix is the textbook T' k T formed in
 doubles, and the system is solved exactly in rational arithmetic.
 
-    python3 make_expected.py        # writes L/ and 2Z/ beside this script
+    python3 make_expected.py        # writes L/, U/, Z/ and 2Z/ beside this script
 
 The files were checked by hand against the drawings (coordinates, supports,
 loads) and against equilibrium (the member forces at every free node sum to
@@ -107,6 +107,60 @@ def solve(nodes, fixed_flags, loads, elements):
     return [float(x) for x in u], [tuple(float(x) for x in fe) for fe in forces]
 
 
+def largest_stress(forces):
+    """The largest |(|N| - |Ft|) / A| + |M / W| over the element ends, kN/m2,
+    with the signed reference of its end."""
+    W = 2000 * J / DZ
+    best, ref, lines = 0.0, 0, []
+    for e, (N, T, M1, M2) in enumerate(forces, 1):
+        sn = abs(abs(abs(N) - abs(FT)) / A)
+        for moment, r in ((M1, -e), (M2, e)):
+            bend = abs(moment / W)
+            lines.append(integer(e, 4) + fixed(sn / 1000, 12, 3) + " + " + fixed(bend / 1000, 12, 3) + " = " +
+                         fixed((sn + bend) / 1000, 12, 3))
+            if sn + bend > best:
+                best, ref = sn + bend, r
+    return best, ref, lines
+
+
+def whole(value):
+    return fixed(value, 0, 0)
+
+
+def grouped(value):
+    text = whole(value)
+    for i in range(len(text) - 3, 0, -3):
+        text = text[:i] + " " + text[i:]
+    return text
+
+
+def write_rows(folder, rows):
+    """The eight rows of the tab's result table, one a line, as shown with
+    "." as the decimal separator."""
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, "rows.txt"), "w", encoding="utf-8") as f:
+        f.write("".join(r + "\n" for r in rows))
+
+
+def common_rows(sigma):
+    """Rows 4, 5 and 8 from the largest stress in kN/m2."""
+    mpa = sigma / 1000
+    stress = fixed(mpa, 0, 3) if mpa <= 99 else grouped(mpa)
+    sigma0 = E_MPA * AT * DT
+    return stress, whole(0.1 * sigma / 120), whole((1 - sigma / sigma0) * 100)
+
+
+def one_anchor_rows(folder, nodes, flags, loads, total):
+    """Rows of the U and Z tabs: the force at the first fixed point and the
+    X movement of node 3."""
+    elements = [(e, e + 1) for e in range(1, len(nodes))]
+    u, forces = solve(nodes, flags, loads, elements)
+    stress, use, reduction = common_rows(largest_stress(forces)[0])
+    N1 = forces[0][0]
+    write_rows(folder, ["", grouped((FT - N1) * 1000), whole(u[6] * 1000), stress, use, fixed(total, 0, 1),
+                        whole(100 - (FT - N1) * 100 / FT), reduction])
+
+
 def write(folder, header, nodes, flags, loads, held_points):
     elements = [(e, e + 1) for e in range(1, len(nodes))]
     u, forces = solve(nodes, flags, loads, elements)
@@ -140,19 +194,11 @@ def write(folder, header, nodes, flags, loads, held_points):
     with open(os.path.join(folder, "WYNIKI.TXT"), "wb") as f:
         f.write("".join(l + "\r\n" for l in out).encode("cp1250"))
 
-    W = 2000 * J / DZ
-    best, ref, stress = 0.0, 0, []
-    for e, (N, T, M1, M2) in enumerate(forces, 1):
-        sn = abs(abs(abs(N) - abs(FT)) / A)
-        for moment, r in ((M1, -e), (M2, e)):
-            bend = abs(moment / W)
-            stress.append(integer(e, 4) + fixed(sn / 1000, 12, 3) + " + " + fixed(bend / 1000, 12, 3) + " = " +
-                          fixed((sn + bend) / 1000, 12, 3))
-            if sn + bend > best:
-                best, ref = sn + bend, r
+    best, ref, stress = largest_stress(forces)
     stress += ["", integer(ref, 4) + fixed(best / 1000, 12, 3) + "MPa"]
     with open(os.path.join(folder, "Naprezenia.TXT"), "wb") as f:
         f.write("".join(l + "\r\n" for l in stress).encode("cp1250"))
+    return u, forces, best
 
 
 here = os.path.dirname(os.path.abspath(__file__))
@@ -162,17 +208,43 @@ beta = 60 * math.pi / 180
 sinus, cosinus = math.sin(beta), math.cos(beta)
 L1, ls, L2, lp = 30.0, 4.0, 20.0, 5.0
 H, xk, hh, xs = cosinus * L1, sinus * L1, cosinus * ls, sinus * ls
-write(os.path.join(here, "L"), "WeloxDane Wygenerowany kompensator L",
+u, forces, sigma = write(os.path.join(here, "L"), "WeloxDane Wygenerowany kompensator L",
       [(0.0, H), (xk - xs, hh), (xk, 0.0), (xk + lp, 0.0), (xk + L2, 0.0)],
       [(1, 1, 1), (0, 0, 1), (0, 0, 0), (0, 0, 1), (1, 1, 1)],
       [(0, 0), (0, 0), (-FT + sinus * FT, -cosinus * FT), (0, 0), (0, 0)], False)
+N1, N4 = forces[0][0], forces[3][0]
+stress, use, reduction = common_rows(sigma)
+write_rows(os.path.join(here, "L"),
+           [grouped((FT - N1) * 1000), grouped((FT - N4) * 1000), whole(-u[6] * 1000), stress, use,
+            fixed(L1 + L2, 0, 1), whole(100 - (FT - (N4 if abs(N4) <= abs(N1) else N1)) * 100 / FT), reduction])
+
+# U loop: ls 4, H 4, B 2, L 50.
+ls, H, B, L = 4.0, 4.0, 2.0, 50.0
+a = (L - B) / 2
+one_anchor_rows(os.path.join(here, "U"),
+                [(0.0, 0.0), (a - ls, 0.0), (a, 0.0), (a, H), (a + B, H), (a + B, 0.0), (a + B + ls, 0.0), (L, 0.0)],
+                [(1, 1, 1), (0, 0, 1), (0, 0, 0), (0, 0, 0), (0, 0, 0), (0, 0, 0), (0, 0, 1), (1, 1, 1)],
+                [(0, 0), (0, 0), (FT, -FT), (-FT, FT), (FT, FT), (-FT, -FT), (0, 0), (0, 0)], 2 * H + L)
+
+# Z offset: ls 4, H 4, L 50.
+ls, H, L = 4.0, 4.0, 50.0
+m = L / 2 - ls
+one_anchor_rows(os.path.join(here, "Z"),
+                [(0.0, H), (m, H), (L / 2, H), (L / 2, 0.0), (L - m, 0.0), (L, 0.0)],
+                [(1, 1, 1), (0, 0, 1), (0, 0, 0), (0, 0, 0), (0, 0, 1), (1, 1, 1)],
+                [(0, 0), (0, 0), (FT, FT), (-FT, -FT), (0, 0), (0, 0)], L + H)
 
 # Double Z: ls 4, H 4, B 2, L1 50, L2 50.
 ls, H, B, L1, L2 = 4.0, 4.0, 2.0, 50.0, 50.0
 u = L1 - B / 2
 v = u - ls
-write(os.path.join(here, "2Z"), "WeloxDane Wygenerowany kompensator 2Z",
+u, forces, sigma = write(os.path.join(here, "2Z"), "WeloxDane Wygenerowany kompensator 2Z",
       [(0.0, 0.0), (v, 0.0), (u, 0.0), (u, H), (u + B / 2, H), (u + B, H), (u + B, 0.0), (u + B + ls, 0.0),
        (L1 + L2, 0.0)],
       [(1, 1, 1), (0, 0, 1), (0, 0, 0), (0, 0, 0), (1, 1, 0), (0, 0, 0), (0, 0, 0), (0, 0, 1), (1, 1, 1)],
       [(0, 0), (0, 0), (FT, -FT), (-FT, FT), (0, 0), (FT, FT), (-FT, -FT), (0, 0), (0, 0)], True)
+N1, N8 = forces[0][0], forces[7][0]
+stress, use, reduction = common_rows(sigma)
+write_rows(os.path.join(here, "2Z"),
+           [grouped((FT - N1) * 1000), grouped((FT - N8) * 1000), whole(u[6] * 1000) + " ; " + whole(-u[18] * 1000),
+            stress, use, fixed(L1 + L2 + 2 * H, 0, 1), whole(100 - (FT - N1) * 100 / FT), reduction])
