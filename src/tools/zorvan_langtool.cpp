@@ -12,10 +12,11 @@
 
 #include <fstream>
 #include <iostream>
-#include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "catalogue/byte_source.h"
 #include "localisation/language_file.h"
 #include "localisation/language_text.h"
 
@@ -24,6 +25,23 @@ namespace {
 const char* const kUsage =
     "usage: zorvan-langtool to-text LANGUAGE_FILE [TEXT_FILE]\n"
     "       zorvan-langtool to-file TEXT_FILE LANGUAGE_FILE\n";
+
+// The readable form is read through the program's one file-reading path and
+// bounded like every reader: 65 536 records of readable text stay well
+// below 64 MiB.
+std::optional<std::string> ReadText(const std::string& path) {
+  constexpr std::size_t kMaxText = std::size_t{64} << 20;
+  zorvan::FileSource file(path);
+  if (!file.IsOpen()) return std::nullopt;
+  std::string text;
+  char buf[1 << 16];
+  for (std::size_t k; (k = file.Read(buf, sizeof buf)) > 0;) {
+    text.append(buf, k);
+    if (text.size() > kMaxText) return std::nullopt;
+  }
+  if (file.Failed()) return std::nullopt;
+  return text;
+}
 
 bool WriteFile(const std::string& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -52,14 +70,13 @@ int ToText(const std::string& in, const std::string* out) {
 }
 
 int ToFile(const std::string& in, const std::string& out) {
-  std::ifstream file(in, std::ios::binary);
-  if (!file) {
+  const std::optional<std::string> text = ReadText(in);
+  if (!text) {
     std::cerr << "zorvan-langtool: cannot read " << in << '\n';
     return 1;
   }
-  const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
   std::vector<std::string> problems;
-  const auto records = zorvan::LanguageRecordsFromText(text, problems);
+  const auto records = zorvan::LanguageRecordsFromText(*text, problems);
   if (!problems.empty()) {
     for (const auto& p : problems) std::cerr << in << ": " << p << '\n';
     std::cerr << "zorvan-langtool: " << problems.size() << " problem(s); " << out << " not written\n";
