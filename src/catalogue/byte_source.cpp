@@ -25,6 +25,21 @@ std::size_t FileSource::Read(char* buf, std::size_t n) {
   return k;
 }
 
+ReadAllStatus ReadAll(ByteSource& source, std::size_t max_bytes, std::string& out) {
+  out.clear();
+  char buf[65536];
+  for (;;) {
+    const std::size_t want = std::min(sizeof buf, max_bytes - out.size() + 1);
+    const std::size_t k = source.Read(buf, want);
+    if (k == 0) return source.Failed() ? ReadAllStatus::Failed : ReadAllStatus::Ok;
+    if (out.size() + k > max_bytes) {
+      out.clear();
+      return ReadAllStatus::TooLarge;
+    }
+    out.append(buf, k);
+  }
+}
+
 namespace {
 // The first LF or CR in [begin, end), or end.
 const char* LineEnd(const char* begin, const char* end) {

@@ -46,6 +46,12 @@ class FileSource final : public ByteSource {
   bool failed_ = false;
 };
 
+// Reads the whole source into `out` (replacing what it held), but never more
+// than `max_bytes`: a source that holds more is TooLarge, so that a device or
+// a pipe without end cannot exhaust memory.
+enum class ReadAllStatus { Ok, Failed, TooLarge };
+ReadAllStatus ReadAll(ByteSource& source, std::size_t max_bytes, std::string& out);
+
 // Splits a byte source into physical lines. A line ends at LF, CR LF or a lone
 // CR. Only the first `max_line` bytes of a line are kept; the rest is read
 // and dropped, so a line of any length costs bounded memory. At most

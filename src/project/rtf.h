@@ -1,0 +1,34 @@
+#pragma once
+// Rich Text Format: the form of project files and of the manual.
+//
+// The writer produces a small standard document whose plain text is the given
+// lines, one paragraph each. The reader takes what word processors and the
+// Windows rich-edit control write and gives back the plain text as lines.
+// It is strict about the syntax and bounded in every dimension: a document
+// it cannot read with certainty is refused, with the offset and the reason,
+// so that the caller can fall back to reading the bytes as plain text.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zorvan::project {
+
+// A document whose plain text is `lines` (UTF-8), one paragraph each, in
+// Windows-1250 with the Tahoma font in the East European character set.
+std::string WriteRtfDocument(const std::vector<std::string>& lines);
+
+struct RtfError {
+  std::size_t offset = 0;  // byte offset where reading stopped
+  std::string message;
+};
+
+// Reads an RTF document into its plain-text lines (UTF-8). Paragraph and
+// line breaks end a line; a break at the very end of the text does not start
+// another line. False, with `lines` emptied and `error` set when given, for
+// anything that is not a whole, well-formed document within the bounds.
+bool ReadRtfDocument(std::string_view bytes, std::vector<std::string>& lines,
+                     RtfError* error = nullptr);
+
+}  // namespace zorvan::project

@@ -1,0 +1,33 @@
+#pragma once
+// A text document as the rich-edit control loads one: Rich Text Format when
+// the bytes are a readable RTF document, plain text otherwise. Plain text is
+// UTF-16 (either byte order) or UTF-8 when it starts with the matching
+// byte-order mark, and Windows-1250 otherwise; lines end at CR LF, LF or CR.
+// Project files and the manual are read through here, from a file, from
+// memory or from a fuzzer alike.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "catalogue/byte_source.h"
+
+namespace zorvan::project {
+
+// The largest document read; larger sources are refused.
+inline constexpr std::size_t kMaxDocumentBytes = std::size_t{16} << 20;
+
+// Lines of plain text (UTF-8) decoded as described above. A line end at the
+// very end does not start another line.
+std::vector<std::string> ReadPlainTextLines(std::string_view bytes);
+
+// Lines of the document in `bytes`: its RTF text, or its plain text when it
+// is not a readable RTF document.
+std::vector<std::string> ReadDocumentLines(std::string_view bytes);
+
+// Reads the whole source (at most kMaxDocumentBytes) and its lines. False,
+// with `error` set when given, when the source fails or is too large.
+bool ReadDocument(ByteSource& source, std::vector<std::string>& lines, std::string* error = nullptr);
+
+}  // namespace zorvan::project
