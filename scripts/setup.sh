@@ -20,7 +20,9 @@ cd "$(dirname "$0")/.."
 # distribution's packages only.
 packages=(cmake ninja-build g++ pkg-config libgtest-dev libbenchmark-dev libeigen3-dev)
 # The tests are built with clang, whose libFuzzer fuzzes the readers.
-[ "$mode" = test ] && packages+=(clang libclang-rt-dev)
+# unrtf: an independent RTF reader that the project-file tests check our
+# files against.
+[ "$mode" = test ] && packages+=(clang libclang-rt-dev unrtf)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

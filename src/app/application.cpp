@@ -4,13 +4,16 @@
 #include "platform/files.h"
 #include "platform/locales.h"
 #include "platform/regional.h"
+#include "project/konfig_zrv.h"
 
 namespace zorvan {
 
 Application::Application(const StartupOptions& options)
     : language(options.program_directory.empty() ? platform::ExecutableDirectory() : options.program_directory,
                platform::ExecutableName(), options.lcid.value_or(platform::DefaultLcid())),
-      translator(language) {
+      translator(language),
+      Arguments(options.arguments),
+      state_file_(options.state_file) {
   platform::SetDecimalSeparator(options.decimal_separator.value_or(platform::DecimalSeparatorFromEnvironment()));
   const std::string path = options.catalogue_path
                                ? *options.catalogue_path
@@ -32,7 +35,16 @@ Application::Application(const StartupOptions& options)
     language.TranslateCatalogueText(fragment, result, context);
     return result;
   };
+  if (state_file_) {
+    // The working window's creation: the state file's inputs, then the
+    // temperature difference shown again.
+    LoadProjectFile(*this, std::string(kStateFileName), true);
+    FormRoboczy->REDat->SetLines({});
+    FormKompensacja->OkreslenieRoznicyTemperatury();
+  }
 }
+
+bool Application::SaveStateFile() { return state_file_ && SaveProjectFile(*this, std::string(kStateFileName)); }
 
 void Application::FillListsUntranslated() {
   FormKompensacja->LabelWyliczonaRoznicaTemperatur->SetCaption("");

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/form_kompensacja.h"
 #include "catalogue/catalogue.h"
@@ -35,6 +36,13 @@ struct StartupOptions {
   // The locale whose language counts as the system's; the user's locale
   // (LC_ALL, LC_MESSAGES, LANG) when not given.
   std::optional<std::int32_t> lcid;
+  // The program's command-line arguments, without the program's name. A
+  // first argument of three characters names the language to use.
+  std::vector<std::string> arguments;
+  // Read the state file of the current directory when the working window is
+  // created (the desktop program); the headless calculator starts from the
+  // design-time inputs.
+  bool state_file = false;
 };
 
 class Application {
@@ -56,6 +64,12 @@ class Application {
   // The translation table lives only during this call.
   void ApplyLanguage();
 
+  // Saves the inputs into the state file of the current directory, as the
+  // working window does when it is destroyed at shutdown; the result is
+  // ignored there. Nothing is written unless the program started with its
+  // state file.
+  bool SaveStateFile();
+
   const std::string& ProgramDirectory() const noexcept { return language.ProgramDirectory(); }
   // Whether the catalogue was read whole (a missing file is not).
   bool CatalogueLoaded() const noexcept { return catalogue_loaded_; }
@@ -70,8 +84,18 @@ class Application {
   std::unique_ptr<TFormWyborJezyka> FormWyborJezyka;
   std::unique_ptr<TFormRoboczy> FormRoboczy;
 
+  // The command-line arguments (StartupOptions::arguments).
+  std::vector<std::string> Arguments;
+  // The material, pipe and compensator texts of the project or state file
+  // last read; the lists are selected by them again after every language
+  // application, which rebuilds the lists.
+  std::string SavedMaterialText;
+  std::string SavedPipeText;
+  std::string SavedCompensatorText;
+
  private:
   bool catalogue_loaded_ = false;
+  bool state_file_ = false;
 };
 
 }  // namespace zorvan

@@ -5,13 +5,14 @@
 
 #include "app/application.h"
 #include "frame/solver.h"
+#include "project/konfig_zrv.h"
 
 namespace zorvan::cli {
 namespace {
 
 const char* const kUsage =
     "usage: zorvan-calc [--catalogue FILE] [--lang ZORVANL.XXX] [--echo] [--tab N|all] [--pick LIST=INDEX]... "
-    "[--set NAME=TEXT]...";
+    "[--set NAME=TEXT]... [--save FILE] [PROJECT]";
 
 struct Step {
   bool pick;  // --pick, else --set
@@ -24,6 +25,8 @@ struct Options {
   std::optional<int> tab;  // -1: all
   std::vector<Step> steps;
   bool echo = false;
+  std::optional<std::string> project;
+  std::optional<std::string> save;
 };
 
 struct UsageError {
@@ -62,8 +65,14 @@ Options Parse(const std::vector<std::string>& args) {
       const std::size_t eq = v.find('=');
       if (eq == std::string::npos || eq == 0) throw UsageError{a + " takes NAME=VALUE, not \"" + v + "\""};
       o.steps.push_back({a == "--pick", v.substr(0, eq), v.substr(eq + 1)});
-    } else {
+    } else if (a == "--save") {
+      o.save = value();
+    } else if (a.size() > 1 && a.front() == '-') {
       throw UsageError{"unknown argument \"" + a + "\""};
+    } else if (!o.project) {
+      o.project = a;
+    } else {
+      throw UsageError{"one project file only, not also \"" + a + "\""};
     }
   }
   return o;
@@ -142,6 +151,14 @@ int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostrea
       app.FillListsUntranslated();
     }
     TFormKompensacja& form = *app.FormKompensacja;
+    // The message texts are the working window's captions, in the language
+    // applied.
+    auto file_error = [&](const forms::Label* message, const std::string& name) {
+      err << message->Caption() << ": " << name << '\n';
+      return 2;
+    };
+    if (options.project && !LoadProjectFile(app, *options.project, false))
+      return file_error(app.FormRoboczy->BladOdczytuPliku, *options.project);
     for (const Step& step : options.steps) Apply(form, step);
 
     std::vector<int> tabs;
@@ -154,6 +171,8 @@ int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostrea
       stopped |= PrintTab(form, tab, out);
     }
     out.flush();
+    if (options.save && !SaveProjectFile(app, *options.save))
+      return file_error(app.FormRoboczy->BladZapisuPliku, *options.save);
     return stopped ? 1 : 0;
   } catch (const UsageError& e) {
     err << "zorvan-calc: " << e.message << '\n' << kUsage << '\n';

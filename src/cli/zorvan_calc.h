@@ -2,20 +2,27 @@
 // The headless calculator:
 //
 //   zorvan-calc [--catalogue FILE] [--lang ZORVANL.XXX] [--echo] [--tab N|all] [--pick LIST=INDEX]...
-//               [--set NAME=TEXT]...
+//               [--set NAME=TEXT]... [--save FILE] [PROJECT]
 //
 // Starts the program headless (catalogue, windows, catalogue lists; with
 // --lang the language file of that bare name in the program's directory is
 // applied as at the program's first idle moment, and keys it lacks are
-// appended to it), applies
-// the picks and sets in command-line order as a user's choices and typing
-// would, computes the tabs asked for and prints each one's result table,
-// error and warnings. It never reads or writes a state file. With --echo every
-// frame calculation writes its diagnostic files into the working directory.
+// appended to it), loads
+// a PROJECT file as the Open command does (its extension becomes ".ZRV"; the
+// lists are selected by its texts, so it must be read under the language it
+// was saved in), applies the picks and sets in command-line order as a
+// user's choices and typing would, computes the tabs asked for (by default
+// the active tab, the project's when one is given) and prints each one's
+// result table, error and warnings. --save then writes the inputs as a
+// project file (extension ".ZRV", the previous file kept as ".BAK"). It
+// never reads or writes the state file. With --echo every frame calculation
+// writes its diagnostic files into the working directory.
 //
 // Exit status: 0 when no computed tab stopped at a check, 1 when one did, 2
-// for a usage error, an unreadable --catalogue file or a language file that
-// cannot be loaded.
+// for a usage error, an unreadable --catalogue file, a language file that
+// cannot be loaded, a project file that cannot be read or is not one
+// ("Błąd odczytu pliku: " and the name, in the language applied) or a save
+// that failed ("Błąd zapisu pliku: " and the name).
 
 #include <ostream>
 #include <string>

@@ -1,5 +1,7 @@
 #include "text/chars.h"
 
+#include "text/cp1250.h"
+
 namespace zorvan::text {
 namespace {
 
@@ -67,6 +69,33 @@ std::string AsciiUpper(std::string_view s) {
   for (char& c : r)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   return r;
+}
+
+namespace {
+
+// The lower-case partner of an upper-case letter; every other character
+// unchanged.
+char32_t FoldCase(char32_t c) noexcept {
+  if (c < 0x80) return c >= 'A' && c <= 'Z' ? c + 32 : c;
+  if ((c >= 0xC0 && c <= 0xDE && c != 0xD7) || (c >= 0x391 && c <= 0x3AB && c != 0x3A2) ||
+      (c >= 0x410 && c <= 0x42F))
+    return c + 32;
+  if (c >= 0x400 && c <= 0x40F) return c + 80;
+  if (c == 0x178) return 0xFF;
+  // Latin Extended-A pairs an upper-case letter with the next code point;
+  // the pairs start on even code points except in 0139..0148 and 0179..017E.
+  if ((c >= 0x100 && c <= 0x137) || (c >= 0x14A && c <= 0x177)) return c | 1;
+  if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E)) return (c & 1) ? c + 1 : c;
+  return c;
+}
+
+}  // namespace
+
+bool EqualNoCase(std::string_view a, std::string_view b) noexcept {
+  std::size_t i = 0, j = 0;
+  while (i < a.size() && j < b.size())
+    if (FoldCase(DecodeUtf8(a, i)) != FoldCase(DecodeUtf8(b, j))) return false;
+  return i == a.size() && j == b.size();
 }
 
 }  // namespace zorvan::text

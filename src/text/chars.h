@@ -36,6 +36,12 @@ std::string_view Trim(std::string_view s) noexcept;
 std::string_view TrimLeft(std::string_view s) noexcept;
 std::string_view TrimRight(std::string_view s) noexcept;
 
+// Whether a and b are the same text without regard to letter case, as the
+// original platform compares list texts: the simple case pairs of Latin
+// (with Latin-1 and Latin Extended-A, so every Polish letter), Greek and
+// Cyrillic; other characters must be equal.
+bool EqualNoCase(std::string_view a, std::string_view b) noexcept;
+
 // ASCII upper case; other bytes are left alone.
 std::string AsciiUpper(std::string_view s);
 

@@ -257,5 +257,59 @@ TEST(ZorvanCalc, ShippedProgramSpeaksTheShippedLanguages) {
   }
 }
 
+// A project saved by one run is computed again by the next: the same rows,
+// on the project's own tab, and saved again unchanged.
+TEST(ZorvanCalc, ProjectsAreLoadedComputedAndSaved) {
+  test::ShippedCopy program;
+  const std::string first = program.dir.Path("rurociąg.txt"), saved = program.dir.Path("rurociąg.ZRV");
+  const Outcome made = Calc({"--lang", "ZORVANL.ENU", "--pick", "ComboBoxMaterial=1", "--pick", "ComboBoxRura=3",
+                             "--set", "EditUL=42,5", "--set", "EditTemperaturaTechnologiczna=150", "--tab", "1",
+                             "--save", first},
+                            program.dir.Dir());
+  ASSERT_EQ(made.status, 0) << made.err;
+  ASSERT_TRUE(std::filesystem::exists(saved));
+  std::ifstream in(saved, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // The tab of a project is the one active when it was saved: bellows by
+  // default here, as --tab computes without switching tabs.
+  const Outcome again = Calc({"--lang", "ZORVANL.ENU", saved, "--tab", "1", "--save", saved}, program.dir.Dir());
+  ASSERT_EQ(again.status, 0) << again.err;
+  EXPECT_EQ(again.out, made.out);
+  std::ifstream in2(saved, std::ios::binary);
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in2)), std::istreambuf_iterator<char>()), bytes);
+  EXPECT_TRUE(std::filesystem::exists(program.dir.Path("rurociąg.BAK")));
+  // The project's own (active) tab without --tab; a --set after the load
+  // changes the loaded input.
+  const Outcome active = Calc({"--lang", "ZORVANL.ENU", "--set", "EditML=20", saved}, program.dir.Dir());
+  EXPECT_EQ(active.status, 0) << active.err;
+  EXPECT_NE(active.out.find("[Bellows compensator]"), std::string::npos) << active.out;
+}
+
+TEST(ZorvanCalc, UnreadableProjectOrFailedSaveIsStatus2WithTheMessage) {
+  test::ShippedCopy program;
+  const std::string foreign = program.dir.Write("obcy.ZRV", "{\\rtf1 not a project\\par}");
+  struct Case {
+    std::vector<std::string> args;
+    std::string err;
+  };
+  const std::string missing_dir = program.dir.Path("brak/p.ZRV");
+  // A folder where the project would be.
+  const std::string folder = program.dir.Path("katalog");
+  std::filesystem::create_directory(folder + ".ZRV");
+  for (const Case& c : std::vector<Case>{
+           {{foreign}, "Błąd odczytu pliku: " + foreign + "\n"},
+           {{program.dir.Path("brak.ZRV")}, "Błąd odczytu pliku: " + program.dir.Path("brak.ZRV") + "\n"},
+           {{"--lang", "ZORVANL.ENU", foreign}, "Error reading the file: " + foreign + "\n"},
+           {{"--save", missing_dir}, "Błąd zapisu pliku: " + missing_dir + "\n"},
+           {{"--save", folder}, "Błąd zapisu pliku: " + folder + "\n"}}) {
+    const Outcome r = Calc(c.args, program.dir.Dir());
+    EXPECT_EQ(r.status, 2) << c.args.back();
+    EXPECT_EQ(r.err, c.err);
+  }
+  const Outcome two = Calc({foreign, foreign}, program.dir.Dir());
+  EXPECT_EQ(two.status, 2);
+  EXPECT_NE(two.err.find("zorvan-calc: one project file only"), std::string::npos) << two.err;
+}
+
 }  // namespace
 }  // namespace zorvan::cli

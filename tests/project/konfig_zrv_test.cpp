@@ -1,1 +1,466 @@
-// (being written)
+// Project files and the state file, through the windows of the running
+// program: what a save writes, what a load sets, and what a failed save
+// leaves behind.
+
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <memory>
+
+#include "app/application.h"
+#include "catalogue/byte_source.h"
+#include "platform/safe_file.h"
+#include "project/konfig_zrv.h"
+#include "project/rtf.h"
+#include "project/text_document.h"
+#include "support/shipped_copy.h"
+
+namespace zorvan {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The program started on copies of the shipped files, its lists filled as
+// the first language application fills them.
+struct Program : test::ShippedCopy {
+  std::unique_ptr<Application> Start(std::vector<std::string> arguments = {}) const {
+    StartupOptions options;
+    options.program_directory = dir.Dir();
+    options.decimal_separator = ',';
+    options.lcid = 1045;
+    options.arguments = std::move(arguments);
+    auto app = std::make_unique<Application>(options);
+    app->FillListsUntranslated();
+    return app;
+  }
+};
+
+// The lines of a project file as any reader of the document sees them.
+std::vector<std::string> FileLines(const std::string& path) {
+  FileSource source(path);
+  std::vector<std::string> lines;
+  EXPECT_TRUE(source.IsOpen() && project::ReadDocument(source, lines)) << path;
+  return lines;
+}
+
+// Every input of the window set to a text of its own, with the characters a
+// file format is likely to trip over.
+void FillEveryInput(Application& app, int tab, std::vector<std::string> description) {
+  TFormKompensacja& f = *app.FormKompensacja;
+  f.RichEditObiekt->SetLines(std::move(description));
+  f.EditWykonal->SetText("inż. Łukasz \"Żółć\" {Gęś} C:\\projekty\\");
+  f.EditLokalizacja->SetText("Kraków – węzeł \\par {ciepłowniczy} ˙");
+  app.FormWyborJezyka->CheckBoxJezykSystemuOperacyjnego->SetChecked(false);
+  app.language.LoadedLanguageFile = "ZORVANL.DEU";
+  f.ComboBoxMaterial->UserSelect(1);
+  f.ComboBoxRura->UserSelect(2);
+  f.ComboBoxMieszek->UserSelect(1);
+  f.EditTemperaturaMontazu->SetText("-5,5");
+  f.EditTemperaturaTechnologiczna->SetText("130.25");
+  f.PageControl->UserSelect(tab);
+  int n = 0;
+  for (auto* e : {f.EditLL2, f.EditLlp, f.EditLkat, f.EditLL1, f.EditLls, f.EditUL, f.EditUB, f.EditUH,
+                  f.EditUls, f.EditZL, f.EditZH, f.EditZls, f.EditML, f.EditCisnienie, f.Edit2ZL1,
+                  f.Edit2ZL2, f.Edit2ZB, f.Edit2ZH, f.Edit2Zls})
+    e->SetText(std::to_string(++n) + ",5");
+}
+
+TEST(ProjectFile, SaveThenLoadGivesBackEveryLineOnEveryTab) {
+  const std::vector<std::string> six = {"Ciepłownia \"Południe\"", "{magistrala} \\ DN 300", "",
+                                        "odcinek 4", "piąta", "szósta"};
+  struct Case {
+    int tab;
+    std::size_t description_lines;
+  };
+  for (const Case c : {Case{0, 0}, Case{1, 1}, Case{2, 4}, Case{3, 6}, Case{4, 4}, Case{5, 1}}) {
+    SCOPED_TRACE("tab " + std::to_string(c.tab) + ", description of " +
+                 std::to_string(c.description_lines) + " lines");
+    Program program;
+    const auto saving = program.Start();
+    FillEveryInput(*saving, c.tab, {six.begin(), six.begin() + static_cast<long>(c.description_lines)});
+    const std::vector<std::string> saved = ProjectLines(*saving);
+    ASSERT_EQ(saved.size(), 31u);
+    const std::string path = program.dir.Path("projekt.ZRV");
+    ASSERT_TRUE(SaveProjectFile(*saving, path));
+    EXPECT_EQ(FileLines(path), saved);
+
+    const auto loading = program.Start();
+    ASSERT_TRUE(LoadProjectFile(*loading, path, false));
+    EXPECT_EQ(ProjectLines(*loading), saved);
+    EXPECT_EQ(loading->FormKompensacja->PageControl->ActivePageIndex(), c.tab);
+    // A description of more than four lines keeps its first four; an empty
+    // one comes back as one empty line.
+    std::vector<std::string> expected(six.begin(), six.begin() + static_cast<long>(std::min<std::size_t>(c.description_lines, 4)));
+    if (expected.empty()) expected.emplace_back();
+    EXPECT_EQ(loading->FormKompensacja->RichEditObiekt->Lines(), expected);
+    EXPECT_EQ(loading->SavedMaterialText, saved[6]);
+    EXPECT_EQ(loading->SavedPipeText, saved[7]);
+    EXPECT_EQ(loading->SavedCompensatorText, saved[24]);
+    EXPECT_TRUE(loading->FormRoboczy->REWeWy->Lines().empty());
+    // The calculation state follows the loaded inputs as it follows typing.
+    for (int tab = 0; tab < 6; ++tab) {
+      saving->FormKompensacja->Recalculate(tab);
+      loading->FormKompensacja->Recalculate(tab);
+      for (int row = 1; row <= 8; ++row)
+        EXPECT_EQ(loading->FormKompensacja->ResultTable(tab)->Value(row),
+                  saving->FormKompensacja->ResultTable(tab)->Value(row));
+    }
+  }
+}
+
+// Writes a project file whose lines are the default ones with some replaced.
+std::string WriteProject(const Program& program, const Application& app,
+                         const std::vector<std::pair<std::size_t, std::string>>& changes,
+                         const std::string& name = "p.ZRV") {
+  std::vector<std::string> lines = ProjectLines(app);
+  for (const auto& [index, text] : changes) lines[index] = text;
+  return program.dir.Write(name, project::WriteRtfDocument(lines));
+}
+
+TEST(ProjectFile, AutomaticLanguageIsYESAUTOAfterTrimmingAndCaseSensitive) {
+  Program program;
+  const auto app = program.Start();
+  auto& box = *app->FormWyborJezyka->CheckBoxJezykSystemuOperacyjnego;
+  for (const auto& [text, checked] : std::vector<std::pair<std::string, bool>>{
+           {"YESAUTO", true}, {"  YESAUTO\t", true}, {"yesauto", false}, {"NO_AUTO", false},
+           {"", false}, {"YES AUTO", false}}) {
+    box.SetChecked(!checked);
+    ASSERT_TRUE(LoadProjectFile(*app, WriteProject(program, *app, {{3, text}}), false));
+    EXPECT_EQ(box.Checked(), checked) << '"' << text << '"';
+  }
+}
+
+TEST(ProjectFile, TabIndexIsClampedAndNonNumbersAreZero) {
+  Program program;
+  const auto app = program.Start();
+  for (const auto& [text, tab] : std::vector<std::pair<std::string, int>>{
+           {"9", 5}, {"-1", 0}, {"x", 0}, {" 3 ", 3}, {"", 0}, {"2.0", 0}, {"99999999999", 0}, {"4", 4}}) {
+    app->FormKompensacja->PageControl->SetActivePageIndex(1);
+    ASSERT_TRUE(LoadProjectFile(*app, WriteProject(program, *app, {{10, text}}), false));
+    EXPECT_EQ(app->FormKompensacja->PageControl->ActivePageIndex(), tab) << '"' << text << '"';
+  }
+}
+
+TEST(ProjectFile, DescriptionIsCutAtMostFourTimes) {
+  Program program;
+  const auto app = program.Start();
+  const std::string sep = "˙";
+  for (const auto& [line, lines] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+           {"", {""}},
+           {"jedna", {"jedna"}},
+           {sep, {"", ""}},
+           {"a" + sep + "b" + sep + "c" + sep + "d", {"a", "b", "c", "d"}},
+           {"a" + sep + "b" + sep + "c" + sep + "d" + sep + "e" + sep + "f", {"a", "b", "c", "d"}},
+           {"a" + sep + "b" + sep + "c" + sep + "d" + sep, {"a", "b", "c", "d"}}}) {
+    ASSERT_TRUE(LoadProjectFile(*app, WriteProject(program, *app, {{1, line}}), false));
+    EXPECT_EQ(app->FormKompensacja->RichEditObiekt->Lines(), lines) << line;
+  }
+}
+
+TEST(ProjectFile, ExtensionIsReplacedByZRVAndTheNameMatchedWithoutCase) {
+  Program program;
+  const auto app = program.Start();
+  app->FormKompensacja->EditWykonal->SetText("pierwszy");
+  const std::string dir = program.dir.Dir();
+  fs::create_directory(dir + "wersja.1");
+  struct Case {
+    std::string given, written;
+  };
+  for (const Case& c : {Case{"a.txt", "a.ZRV"}, Case{"b", "b.ZRV"}, Case{"c.zrv", "c.ZRV"},
+                        Case{"wersja.1/d", "wersja.1/d.ZRV"}, Case{"e.tar.gz", "e.tar.ZRV"}}) {
+    ASSERT_TRUE(SaveProjectFile(*app, dir + c.given)) << c.given;
+    EXPECT_TRUE(fs::exists(dir + c.written)) << c.given;
+    EXPECT_EQ(FileLines(dir + c.written)[2], "pierwszy");
+    EXPECT_TRUE(LoadProjectFile(*app, dir + c.given, false)) << c.given;
+  }
+  EXPECT_FALSE(fs::exists(dir + "a.txt"));
+  // An existing file whose name differs only in case is the same project, as
+  // on the original platform; its backup too.
+  program.dir.Write("Mixed.Zrv", project::WriteRtfDocument(ProjectLines(*app)));
+  program.dir.Write("MIXED.bak", "old backup");
+  app->FormKompensacja->EditWykonal->SetText("drugi");
+  ASSERT_TRUE(SaveProjectFile(*app, dir + "mixed.txt"));
+  EXPECT_FALSE(fs::exists(dir + "mixed.ZRV"));
+  EXPECT_EQ(FileLines(dir + "Mixed.Zrv")[2], "drugi");
+  EXPECT_EQ(FileLines(dir + "MIXED.bak")[2], "pierwszy");
+  ASSERT_TRUE(LoadProjectFile(*app, dir + "MIXED.ZRV", false));
+}
+
+TEST(ProjectFile, SecondSaveKeepsTheFirstAsBAK) {
+  Program program;
+  const auto app = program.Start();
+  const std::string path = program.dir.Path("proj.ZRV");
+  app->FormKompensacja->EditWykonal->SetText("pierwszy");
+  ASSERT_TRUE(SaveProjectFile(*app, path));
+  const std::string first = program.dir.Read("proj.ZRV");
+  EXPECT_FALSE(fs::exists(program.dir.Path("proj.BAK")));
+  app->FormKompensacja->EditWykonal->SetText("drugi");
+  ASSERT_TRUE(SaveProjectFile(*app, path));
+  EXPECT_EQ(program.dir.Read("proj.BAK"), first);
+  app->FormKompensacja->EditWykonal->SetText("trzeci");
+  ASSERT_TRUE(SaveProjectFile(*app, path));
+  EXPECT_EQ(FileLines(program.dir.Path("proj.BAK"))[2], "drugi");
+  EXPECT_EQ(FileLines(path)[2], "trzeci");
+  // Only the project and its backup are left in the folder.
+  std::size_t files = 0;
+  for (const auto& entry : fs::directory_iterator(program.dir.Dir()))
+    files += entry.path().filename().string().rfind("proj", 0) == 0 || entry.path().filename().string().rfind(".proj", 0) == 0;
+  EXPECT_EQ(files, 2u);
+}
+
+TEST(ProjectFile, PlainTextWithByteOrderMarkAndShortFilesLoad) {
+  Program program;
+  const auto saving = program.Start();
+  FillEveryInput(*saving, 4, {"Obiekt ąę", "druga"});
+  const std::vector<std::string> lines = ProjectLines(*saving);
+  std::string utf8 = "\xEF\xBB\xBF";
+  for (const std::string& line : lines) utf8 += line + "\r\n";
+  const auto loading = program.Start();
+  ASSERT_TRUE(LoadProjectFile(*loading, program.dir.Write("utf8.ZRV", utf8), false));
+  EXPECT_EQ(ProjectLines(*loading), lines);
+
+  // A file of the header and three lines: the rest reads as empty text.
+  const std::string rtf = project::WriteRtfDocument({lines[0], lines[1], lines[2], lines[3]});
+  ASSERT_TRUE(LoadProjectFile(*loading, program.dir.Write("short.ZRV", rtf), false));
+  EXPECT_EQ(loading->FormKompensacja->EditWykonal->Text(), lines[2]);
+  EXPECT_EQ(loading->FormKompensacja->EditLokalizacja->Text(), "");
+  EXPECT_EQ(loading->FormKompensacja->Edit2Zls->Text(), "");
+  EXPECT_EQ(loading->FormKompensacja->PageControl->ActivePageIndex(), 0);
+  EXPECT_EQ(loading->FormKompensacja->ComboBoxMaterial->ItemIndex(), -1);
+}
+
+TEST(ProjectFile, ForeignOrMissingFileChangesNothing) {
+  Program program;
+  const auto app = program.Start();
+  FillEveryInput(*app, 2, {"x"});
+  const std::vector<std::string> before = ProjectLines(*app);
+  std::vector<std::string> lines = before;
+  lines[0] = "The program \"ZORVANFIX.EXE\" data file. Don't edit this file";
+  const std::vector<std::pair<std::string, std::string>> files = {
+      {"wrong-header.ZRV", project::WriteRtfDocument(lines)},
+      {"lower-case.ZRV", project::WriteRtfDocument({"the program \"zorvanfix.exe\" data file. don't edit this file!"})},
+      {"empty.ZRV", ""},
+      {"broken-rtf.ZRV", "{\\rtf1\\ansi " + std::string(kProjectHeader) + "\\par"},
+      {"binary.ZRV", std::string("\x00\x01\xFF\xFE\x00", 5)}};
+  for (const auto& [name, content] : files) {
+    EXPECT_FALSE(LoadProjectFile(*app, program.dir.Write(name, content), true)) << name;
+    EXPECT_EQ(ProjectLines(*app), before) << name;
+  }
+  EXPECT_FALSE(LoadProjectFile(*app, program.dir.Path("none.ZRV"), false));
+  EXPECT_FALSE(LoadProjectFile(*app, program.dir.Dir(), false));  // a folder
+  EXPECT_EQ(ProjectLines(*app), before);
+}
+
+TEST(ProjectFile, LanguageOfTheFileAtStartUpAndOfTheCommandLineAlways) {
+  Program program;
+  struct Case {
+    std::vector<std::string> arguments;
+    bool at_startup;
+    std::string auto_line, language_line;
+    std::string apply, help;
+  };
+  for (const Case& c : std::vector<Case>{
+           {{}, true, "NO_AUTO", "ZORVANL.DEU", "ZORVANL.DEU", "ZORVANFIXH.DEU"},
+           {{}, true, "NO_AUTO", "", "", "ZORVANFIXH"},
+           {{}, true, "YESAUTO", "ZORVANL.DEU", "ZORVANL.PLK", "ZORVANFIXH.PLK"},
+           {{}, false, "NO_AUTO", "ZORVANL.DEU", "", "unchanged"},
+           {{" enu "}, true, "YESAUTO", "ZORVANL.DEU", "ZORVANL.ENU", "ZORVANFIXH.ENU"},
+           {{"enu"}, false, "NO_AUTO", "ZORVANL.DEU", "ZORVANL.ENU", "ZORVANFIXH.ENU"},
+           {{"ECHO"}, true, "NO_AUTO", "ZORVANL.DEU", "ZORVANL.DEU", "ZORVANFIXH.DEU"},
+           {{"en"}, false, "NO_AUTO", "ZORVANL.DEU", "", "unchanged"}}) {
+    const auto app = program.Start(c.arguments);
+    app->language.HelpFileName = "unchanged";
+    app->language.LanguageFileToApply = "before";
+    ASSERT_TRUE(LoadProjectFile(*app, WriteProject(program, *app, {{3, c.auto_line}, {4, c.language_line}}),
+                                c.at_startup));
+    EXPECT_EQ(app->language.LanguageFileToApply, c.apply) << c.auto_line << ' ' << c.language_line;
+    EXPECT_EQ(app->language.HelpFileName, c.help) << c.auto_line << ' ' << c.language_line;
+    EXPECT_EQ(app->language.LoadedLanguageFile, c.language_line);
+  }
+}
+
+TEST(SelectComboItemByText, MatchesWholeTextsWithoutCase) {
+  Program program;
+  const auto app = program.Start();
+  forms::ComboBox& list = *app->FormWyborJezyka->ComboBoxJezyk;
+  // An empty list gets the text as its one item.
+  SelectComboItemByText(list, "Stal");
+  EXPECT_EQ(list.Items(), std::vector<std::string>{"Stal"});
+  EXPECT_EQ(list.ItemIndex(), 0);
+  list.Clear();
+  SelectComboItemByText(list, "  ");
+  EXPECT_EQ(list.Items(), std::vector<std::string>{"-"});
+  list.Clear();
+  for (const char* item : {"Stal P235GH", "ŁÓDŹ ĄĘ Ÿ Σ Ж", "Miedź"}) list.Add(item);
+  for (const auto& [text, index] : std::vector<std::pair<std::string, int>>{
+           {"stal p235gh", 0}, {"łódź ąę ÿ σ ж", 1}, {"MIEDŹ", 2}, {"Miedz", -1}, {"Stal", -1}, {"", -1}}) {
+    list.SetItemIndex(1);
+    bool changed = false;
+    list.OnChange = [&changed] { changed = true; };
+    SelectComboItemByText(list, text);
+    EXPECT_EQ(list.ItemIndex(), index) << text;
+    EXPECT_FALSE(changed);
+  }
+}
+
+// --- The state file ---
+
+struct InDirectory {
+  explicit InDirectory(const std::string& dir) : previous(fs::current_path()) { fs::current_path(dir); }
+  ~InDirectory() { fs::current_path(previous); }
+  fs::path previous;
+};
+
+TEST(StateFile, StartUpReadsItAndShutdownWritesItWithBackup) {
+  Program program;
+  const auto first = program.Start();
+  FillEveryInput(*first, 5, {"stan"});
+  program.dir.Write("zorvan.zrv", project::WriteRtfDocument(ProjectLines(*first)));
+  InDirectory here(program.dir.Dir());
+  StartupOptions options;
+  options.program_directory = program.dir.Dir();
+  options.lcid = 1045;
+  options.state_file = true;
+  Application app(options);
+  // The lists are still empty: the saved texts become provisional items.
+  EXPECT_EQ(app.FormKompensacja->ComboBoxMaterial->Items(), std::vector<std::string>{ProjectLines(*first)[6]});
+  EXPECT_EQ(app.FormKompensacja->EditWykonal->Text(), first->FormKompensacja->EditWykonal->Text());
+  EXPECT_EQ(app.FormKompensacja->PageControl->ActivePageIndex(), 5);
+  EXPECT_EQ(app.language.LanguageFileToApply, "ZORVANL.DEU");
+  app.FormKompensacja->EditWykonal->SetText("po zmianie");
+  ASSERT_TRUE(app.SaveStateFile());
+  EXPECT_EQ(FileLines(program.dir.Path("zorvan.zrv"))[2], "po zmianie");
+  EXPECT_EQ(FileLines(program.dir.Path("ZORVAN.BAK"))[2], first->FormKompensacja->EditWykonal->Text());
+}
+
+TEST(StateFile, ShippedOneStartsWithTheSystemLanguageAndTheDesignInputs) {
+  Program program;
+  fs::copy_file(std::string(ZORVAN_BIN_DIR) + "/ZORVAN.ZRV", program.dir.Path("ZORVAN.ZRV"));
+  const auto design = program.Start();
+  InDirectory here(program.dir.Dir());
+  StartupOptions options;
+  options.program_directory = program.dir.Dir();
+  options.decimal_separator = ',';
+  options.lcid = 1031;  // German
+  options.state_file = true;
+  Application app(options);
+  const std::vector<std::string> lines = FileLines("ZORVAN.ZRV");
+  ASSERT_EQ(lines.size(), 31u);
+  EXPECT_EQ(lines[3], "YESAUTO");
+  EXPECT_EQ(app.language.LanguageFileToApply, "ZORVANL.DEU");
+  EXPECT_EQ(app.language.HelpFileName, "ZORVANFIXH.DEU");
+  const std::vector<std::string> defaults = ProjectLines(*design);
+  for (std::size_t i : {0, 1, 2, 5, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 25, 26, 27, 28, 29, 30})
+    EXPECT_EQ(lines[i], defaults[i]) << "line " << i;
+}
+
+// --- A save that fails ---
+
+// Runs `save` in a child process and returns its exit status (or the signal
+// number + 128).
+template <class F>
+int InChild(F save) {
+  const pid_t pid = ::fork();
+  if (pid == 0) ::_exit(save());
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// The previous project is readable: under its own name, or else as the
+// backup; and the project name never holds a partial file.
+void ExpectReadable(const Program& program, const std::string& previous_author, const std::string& new_author) {
+  const auto app = program.Start();
+  const std::string path = program.dir.Path("proj.ZRV");
+  ASSERT_TRUE(LoadProjectFile(*app, path, false)) << "the project name holds no whole project";
+  const std::string author = app->FormKompensacja->EditWykonal->Text();
+  ASSERT_TRUE(author == previous_author || author == new_author) << author;
+  // (Opening always reads the ".ZRV" name; the backup is checked as a
+  // document.)
+  if (author == new_author) EXPECT_EQ(FileLines(program.dir.Path("proj.BAK"))[2], previous_author);
+}
+
+TEST(ProjectFileFaults, KilledAtEveryStepOfASave) {
+  using platform::ReplaceStep;
+  for (const ReplaceStep step : {ReplaceStep::TempCreated, ReplaceStep::TempWritten, ReplaceStep::TempSynced,
+                                 ReplaceStep::OldBackupRemoved, ReplaceStep::BackupMade, ReplaceStep::Renamed}) {
+    SCOPED_TRACE(static_cast<int>(step));
+    for (const bool with_backup : {false, true}) {
+      Program program;
+      const auto app = program.Start();
+      const std::string path = program.dir.Path("proj.ZRV");
+      if (with_backup) {
+        app->FormKompensacja->EditWykonal->SetText("najstarszy");
+        ASSERT_TRUE(SaveProjectFile(*app, path));
+      }
+      app->FormKompensacja->EditWykonal->SetText("poprzedni");
+      ASSERT_TRUE(SaveProjectFile(*app, path));
+      app->FormKompensacja->EditWykonal->SetText("nowy");
+      static ReplaceStep stop_at;
+      stop_at = step;
+      const int status = InChild([&] {
+        platform::SetReplaceStepHook([](ReplaceStep s) {
+          if (s == stop_at) ::kill(::getpid(), SIGKILL);
+        });
+        SaveProjectFile(*app, path);
+        return 0;
+      });
+      EXPECT_EQ(status, 128 + SIGKILL);
+      ExpectReadable(program, "poprzedni", "nowy");
+    }
+  }
+}
+
+TEST(ProjectFileFaults, WriteFailingPartWayKeepsThePreviousFile) {
+  Program program;
+  const auto app = program.Start();
+  const std::string path = program.dir.Path("proj.ZRV");
+  app->FormKompensacja->EditWykonal->SetText("poprzedni");
+  ASSERT_TRUE(SaveProjectFile(*app, path));
+  const std::string previous = program.dir.Read("proj.ZRV");
+  app->FormKompensacja->RichEditObiekt->SetLines({std::string(100000, 'n')});
+  // The file size limit makes the disk "full" after 4 KiB: the write stops
+  // part-way with an error, as on a full file system.
+  const int status = InChild([&] {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{4096, 4096};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    return SaveProjectFile(*app, path) ? 1 : 0;
+  });
+  EXPECT_EQ(status, 0) << "the save reported success";
+  EXPECT_EQ(program.dir.Read("proj.ZRV"), previous);
+  ExpectReadable(program, "poprzedni", "");
+  for (const auto& entry : fs::directory_iterator(program.dir.Dir()))
+    EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+}
+
+TEST(ProjectFileFaults, ReadOnlyFolderKeepsThePreviousFile) {
+  Program program;
+  const auto app = program.Start();
+  const std::string folder = program.dir.Path("ro");
+  fs::create_directory(folder);
+  const std::string path = folder + "/proj.ZRV";
+  app->FormKompensacja->EditWykonal->SetText("poprzedni");
+  ASSERT_TRUE(SaveProjectFile(*app, path));
+  const std::string previous = program.dir.Read("ro/proj.ZRV");
+  ::chmod(folder.c_str(), 0555);
+  app->FormKompensacja->EditWykonal->SetText("nowy");
+  // Root may write into any folder; the save runs as an ordinary user then.
+  const int status = InChild([&] {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) return 3;
+    return SaveProjectFile(*app, path) ? 1 : 0;
+  });
+  ::chmod(folder.c_str(), 0755);
+  EXPECT_EQ(status, 0) << "the save reported success";
+  EXPECT_EQ(program.dir.Read("ro/proj.ZRV"), previous);
+  EXPECT_FALSE(fs::exists(folder + "/proj.BAK"));
+}
+
+}  // namespace
+}  // namespace zorvan

@@ -1,0 +1,61 @@
+#pragma once
+// Project files and the state file.
+//
+// A project file holds the texts of the main window's inputs, the
+// automatic-language choice and the language file in use as 31 lines of
+// text, stored as a Rich Text Format document (one paragraph per line). The
+// state file "ZORVAN.ZRV" in the current directory is a project file that
+// carries the inputs of one run of the program into the next. The lines are
+// assembled in, and read back from, the hidden rich edit REWeWy of the
+// working window.
+//
+// Names are matched without regard to case, as on the original platform: a
+// project saved as "a.zrv" overwrites an existing "A.ZRV".
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "forms/form.h"
+
+namespace zorvan {
+
+class Application;
+
+// The first line of every project file.
+inline constexpr std::string_view kProjectHeader =
+    "The program \"ZORVANFIX.EXE\" data file. Don't edit this file!";
+inline constexpr std::string_view kStateFileName = "ZORVAN.ZRV";
+inline constexpr int kProjectLines = 31;
+
+// `name` with its extension (from the last "." of its last path component)
+// replaced by `extension`, or with `extension` appended when it has none.
+std::string ChangeFileExt(std::string_view name, std::string_view extension);
+
+// The extension of `name` with its dot, or empty.
+std::string ExtractFileExt(std::string_view name);
+
+// The 31 lines of the window's present inputs.
+std::vector<std::string> ProjectLines(const Application& app);
+
+// Saves the inputs to `file_name` with its extension replaced by ".ZRV". The
+// previous file of that name is kept as the ".BAK" file. The new content is
+// written beside it and moved into place in one step, so a failed save
+// leaves the previous file as it was. True when the file was written.
+bool SaveProjectFile(Application& app, const std::string& file_name);
+
+// Reads the project file `file_name` (extension replaced by ".ZRV") into the
+// inputs, each input's change handler running as typing would. False, with
+// nothing changed, when the file cannot be read or its first line is not the
+// project header. At start-up the file's language is taken over (or the
+// system's, when the automatic choice is on); otherwise no language is
+// applied. A three-letter first command-line argument names the language in
+// either case.
+bool LoadProjectFile(Application& app, const std::string& file_name, bool at_startup);
+
+// Selects the item whose whole text equals `text` without regard to case,
+// or nothing when none does. An empty list first gets the item `text` ("-"
+// for a blank text), which is selected. The change handler does not run.
+void SelectComboItemByText(forms::ComboBox& combo, const std::string& text);
+
+}  // namespace zorvan
