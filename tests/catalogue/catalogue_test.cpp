@@ -355,5 +355,23 @@ TEST(Catalogue, ShippedCatalogueIsComplete) {
   EXPECT_EQ(c.Materials[0].trans, "Stal węglowa P235GH:");
 }
 
+// A whole source in memory, bounded: exactly the limit is read, one byte
+// more is refused and leaves nothing behind.
+TEST(ByteSource, ReadAllStopsAtItsLimit) {
+  const std::string data(200000, 'x');
+  std::string out = "old";
+  for (const auto& [limit, status] : std::vector<std::pair<std::size_t, ReadAllStatus>>{
+           {200000, ReadAllStatus::Ok}, {1000000, ReadAllStatus::Ok}, {199999, ReadAllStatus::TooLarge},
+           {0, ReadAllStatus::TooLarge}}) {
+    MemorySource source(data);
+    EXPECT_EQ(ReadAll(source, limit, out), status) << limit;
+    EXPECT_EQ(out.size(), status == ReadAllStatus::Ok ? data.size() : 0u) << limit;
+  }
+  MemorySource empty("");
+  EXPECT_EQ(ReadAll(empty, 0, out), ReadAllStatus::Ok);
+  FileSource directory("/");
+  EXPECT_EQ(ReadAll(directory, 100, out), ReadAllStatus::Failed);
+}
+
 }  // namespace
 }  // namespace zorvan

@@ -34,3 +34,24 @@ TEST(Chars, PadAndTrim) {
 
 }  // namespace
 }  // namespace zorvan::text
+
+namespace zorvan::text {
+namespace {
+
+TEST(Chars, EqualNoCaseFoldsLettersOfEveryScriptWeShow) {
+  struct Case {
+    const char* a;
+    const char* b;
+    bool equal;
+  };
+  for (const Case& c : {Case{"Stal P235GH", "STAL p235gh", true}, Case{"ĄĆĘŁŃÓŚŹŻ", "ąćęłńóśźż", true},
+                        Case{"ÀÞ Ÿ ĹĽŇ", "àþ ÿ ĺľň", true}, Case{"ΣΩ ЖЁ", "σω жё", true},
+                        Case{"×", "÷", false}, Case{"Łódź", "Lodz", false}, Case{"ab", "abc", false},
+                        Case{"", "", true}, Case{"a\xFF", "A\xFF", true}}) {
+    EXPECT_EQ(EqualNoCase(c.a, c.b), c.equal) << c.a << " / " << c.b;
+    EXPECT_EQ(EqualNoCase(c.b, c.a), c.equal) << c.b << " / " << c.a;
+  }
+}
+
+}  // namespace
+}  // namespace zorvan::text
