@@ -15,6 +15,10 @@
 
 namespace zorvan::project {
 
+// The most lines a document may have: a reader refuses (RTF) or drops
+// (plain text) more, so that a file of line ends costs bounded memory.
+inline constexpr std::size_t kMaxDocumentLines = std::size_t{1} << 18;
+
 // A document whose plain text is `lines` (UTF-8), one paragraph each, in
 // Windows-1250 with the Tahoma font in the East European character set.
 std::string WriteRtfDocument(const std::vector<std::string>& lines);

@@ -19,7 +19,9 @@ namespace zorvan::project {
 inline constexpr std::size_t kMaxDocumentBytes = std::size_t{16} << 20;
 
 // Lines of plain text (UTF-8) decoded as described above. A line end at the
-// very end does not start another line.
+// very end does not start another line. Malformed UTF-8 or UTF-16 becomes
+// U+FFFD, an odd last byte of UTF-16 is dropped, NUL characters are kept
+// like any other character, and lines past kMaxDocumentLines are dropped.
 std::vector<std::string> ReadPlainTextLines(std::string_view bytes);
 
 // Lines of the document in `bytes`: its RTF text, or its plain text when it

@@ -16,6 +16,10 @@ inline constexpr char32_t kInvalidChar = 0xFFFD;
 
 std::string Cp1250ToUtf8(std::string_view bytes);
 
+// UTF-8 of Windows-1252 text (Western European Windows), for documents
+// written on such systems. Every byte maps to a code point.
+std::string Cp1252ToUtf8(std::string_view bytes);
+
 // Converts UTF-8 to Windows-1250. Characters without a Windows-1250 byte (and
 // malformed UTF-8) become "?"; their number goes to *unmappable when given.
 std::string Utf8ToCp1250(std::string_view utf8, std::size_t* unmappable = nullptr);

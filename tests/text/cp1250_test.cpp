@@ -33,5 +33,13 @@ TEST(Cp1250, UnmappableAndMalformedAreCounted) {
   EXPECT_EQ(missing, 0u);
 }
 
+TEST(Cp1252, WesternLettersAndTheUndefinedBytes) {
+  // Bytes where Windows-1252 differs from Windows-1250 and from Latin-1,
+  // and its five undefined bytes, which come through as C1 controls.
+  EXPECT_EQ(Cp1252ToUtf8("\x80\x8C\x8E\x9F\xA3\xB3\xBF\xE6\xFF"), "€ŒŽŸ£³¿æÿ");
+  EXPECT_EQ(Cp1252ToUtf8("\x81\x8D\x8F\x90\x9D"), "\u0081\u008D\u008F\u0090\u009D");
+  EXPECT_EQ(Cp1252ToUtf8("ascii"), "ascii");
+}
+
 }  // namespace
 }  // namespace zorvan::text
