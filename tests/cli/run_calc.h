@@ -28,9 +28,13 @@ inline Outcome Calc(const std::vector<std::string>& args, const std::string& pro
   return {status, out.str(), err.str()};
 }
 
-// Writes a file into the test's temporary folder and returns its path.
+// Writes a file into the temporary folder and returns its path. The name is
+// the test's own, so that tests running at the same time in other processes
+// never write the file another one is reading.
 inline std::string TempFile(const std::string& name, const std::string& content) {
-  const std::string path = ::testing::TempDir() + "/" + name;
+  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  const std::string path =
+      ::testing::TempDir() + "/" + test->test_suite_name() + "." + test->name() + "." + name;
   std::ofstream(path, std::ios::binary) << content;
   return path;
 }
