@@ -106,6 +106,9 @@ bool IsSkippedDestination(std::string_view word) {
 }
 
 constexpr char32_t kBreak = 0xFFFFFFFF;
+// A section or page break ends the paragraph it stands in, but after a
+// paragraph mark (Word writes "\par\sect") it makes no empty one.
+constexpr char32_t kEndParagraph = 0xFFFFFFFE;
 
 // Control words that stand for a character of the text, or for a break.
 struct CharacterWord {
@@ -113,7 +116,8 @@ struct CharacterWord {
   char32_t cp;
 };
 constexpr CharacterWord kCharacterWords[] = {
-    {"par", kBreak},      {"line", kBreak},      {"sect", kBreak},      {"tab", '\t'},
+    {"par", kBreak},      {"line", kBreak},      {"sect", kEndParagraph}, {"page", kEndParagraph},
+    {"tab", '\t'},
     {"emdash", 0x2014},   {"endash", 0x2013},    {"emspace", 0x2003},   {"enspace", 0x2002},
     {"qmspace", 0x2005},  {"lquote", 0x2018},    {"rquote", 0x2019},    {"ldblquote", 0x201C},
     {"rdblquote", 0x201D}, {"bullet", 0x2022},   {"zwj", 0x200D},       {"zwnj", 0x200C},
@@ -383,6 +387,7 @@ bool Reader::Word(const ControlWord& cw) {
     for (const CharacterWord& c : kCharacterWords) {
       if (c.word != w) continue;
       if (c.cp == kBreak) return Break(cw.offset);
+      if (c.cp == kEndParagraph) return (line_.empty() && high_surrogate_ == 0) || Break(cw.offset);
       Emit(c.cp);
       break;
     }

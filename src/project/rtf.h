@@ -32,6 +32,16 @@ struct RtfError {
 // line breaks end a line; a break at the very end of the text does not start
 // another line. False, with `lines` emptied and `error` set when given, for
 // anything that is not a whole, well-formed document within the bounds.
+//
+// Bytes of the text (raw or \'hh) are in the code page of the current font's
+// \fcharsetN (238: Windows-1250, 0: Windows-1252), else in the document's
+// \ansicpgN (\ansi alone: 1252); only 1250 and 1252 are read, other code
+// pages only for ASCII. \uN is read with its \ucN fallback skipped; a lone
+// surrogate becomes U+FFFD. Characters given as escapes are kept, control
+// characters too (\'0d is a CR in the line, not a line end). Blanks and NUL
+// bytes may follow the closing brace; the document must start with {\rtf.
+// Limits: groups nested 200 deep, control words of 32 letters, parameters of
+// 10 digits within 32 bits, 4096 fonts, kMaxDocumentLines lines.
 bool ReadRtfDocument(std::string_view bytes, std::vector<std::string>& lines,
                      RtfError* error = nullptr);
 

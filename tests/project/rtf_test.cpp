@@ -139,6 +139,9 @@ TEST(RtfReader, TextFeatures) {
       {"{\\rtf1 a\r\nb\rc\n}", {"abc"}},
       {R"({\rtf1 \b bold\b0  and  two})", {"bold and  two"}},
       {R"({\rtf1 a\tab b\tab\tab c})", {"a\tb\t\tc"}},
+      // As LibreOffice reads them: a section or page break ends a paragraph
+      // but makes no empty one after a paragraph mark.
+      {R"({\rtf1 a\par\sect b\sect c\page d\par\page\par})", {"a", "b", "c", "d", ""}},
       {R"({\rtf1 \emdash\endash\lquote\rquote\ldblquote\rdblquote\bullet})", {"—–‘’“”•"}},
       {R"({\rtf1 a\~b\-c\_d\|\:e})", {"a\u00A0bc\u2011de"}},
       {R"({\rtf1 \\\{\}})", {"\\{}"}},
@@ -377,9 +380,14 @@ TEST(RtfOtherReaders, UnrtfReadsOurDocument) {
   EXPECT_GE(cp1250, 10);
 }
 
-// LibreOffice reads our document, and the fixtures, to the same lines as we
-// do. One conversion run takes all files: starting it costs seconds.
-TEST(RtfOtherReaders, LibreOfficeReadsOurDocumentAndTheFixtures) {
+// LibreOffice reads our document, the fixtures and small documents of the
+// reader's features to the same lines as we do. (Where it reads otherwise,
+// the reader follows the RTF rules: it gives "?" for a lone surrogate,
+// private-use characters for the undefined bytes of Windows-1252, a soft
+// hyphen for \-, ignores \deffN for text without \fN, and skips \uN
+// fallbacks past the end of a group.) One
+// conversion run takes all files: starting it costs seconds.
+TEST(RtfOtherReaders, LibreOfficeReadsLikeWeDo) {
   if (!OnPath("soffice")) GTEST_SKIP() << "LibreOffice (soffice) is not installed";
   TempDir dir;
   Lines lines = ProjectLines();
@@ -392,6 +400,23 @@ TEST(RtfOtherReaders, LibreOfficeReadsOurDocumentAndTheFixtures) {
   for (const char* name : {"libreoffice_31", "richedit_cp1250", "richedit_cp1252_ee_font", "richedit_unicode"}) {
     command += " '" + DataFile(std::string(name) + ".rtf").string() + "'";
     files.push_back({name, Read(ReadFile(DataFile(std::string(name) + ".rtf")))});
+  }
+  const std::string features[] = {
+      "{\\rtf1 a\\line b\\\r\nc\\\nd}",
+      "{\\rtf1 a\r\nb\rc\n}",
+      R"({\rtf1 a\par\sect b\sect c\page d\par\page\par})",
+      R"({\rtf1 \emdash\endash\lquote\rquote\ldblquote\rdblquote\bullet\~\_})",
+      R"({\rtf1 x{\*\unknown hidden {nested}}y{\field{\*\fldinst HYPERLINK "x"}{\fldrslt link}}})",
+      R"({\rtf1 {\header h}{\*\generator g}{\info{\title T}}{\colortbl;\red0;}{\stylesheet{\s0 N;}}b\par})",
+      R"({\rtf1 \u322?x\u322\'b3x\uc2\u322??x{\uc0\u261}\u261?})",
+      R"({\rtf1 \'b3\ansicpg1250\'b3\u1046?\u-10179?\u-8704?})",
+      R"({\rtf1\ansi\ansicpg1251 \u1046\'c6})",
+  };
+  for (std::size_t i = 0; i < std::size(features); ++i) {
+    const std::string name = "feature" + std::to_string(i);
+    WriteFile(dir.path / (name + ".rtf"), features[i]);
+    command += " '" + (dir.path / (name + ".rtf")).string() + "'";
+    files.push_back({name, Read(features[i])});
   }
   ASSERT_EQ(std::system((command + " >/dev/null 2>&1").c_str()), 0);
   for (const auto& [name, expected] : files) {
