@@ -41,7 +41,10 @@ std::string WriteRtfDocument(const std::vector<std::string>& lines) {
         out += "\r\n";
         physical_start = out.size();
       }
-      const char32_t cp = text::DecodeUtf8(line, i);
+      char32_t cp = text::DecodeUtf8(line, i);
+      // U+FFFE and U+FFFF are no characters; \u-2 and \u-1 make readers
+      // (ours included) refuse the document.
+      if (cp == 0xFFFE || cp == 0xFFFF) cp = text::kInvalidChar;
       if (cp == '\\' || cp == '{' || cp == '}') {
         out += '\\';
         out += static_cast<char>(cp);

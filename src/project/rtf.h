@@ -21,6 +21,9 @@ inline constexpr std::size_t kMaxDocumentLines = std::size_t{1} << 18;
 
 // A document whose plain text is `lines` (UTF-8), one paragraph each, in
 // Windows-1250 with the Tahoma font in the East European character set.
+// ReadRtfDocument gives the lines back as they were, but with malformed
+// UTF-8, U+FFFE and U+FFFF as U+FFFD, as long as there are no more than
+// kMaxDocumentLines.
 std::string WriteRtfDocument(const std::vector<std::string>& lines);
 
 struct RtfError {

@@ -127,6 +127,13 @@ TEST(RtfRoundTrip, LinesComeBackUnchanged) {
   for (const auto& [name, lines] : cases) EXPECT_EQ(Read(WriteRtfDocument(lines)), lines) << name;
 }
 
+// What has no character is written as U+FFFD, so that the document stays
+// readable.
+TEST(RtfRoundTrip, NonCharactersAndMalformedUtf8BecomeReplacementCharacters) {
+  EXPECT_EQ(Read(WriteRtfDocument({"a\xEF\xBF\xBE\xEF\xBF\xBF\xC3(\xED\xA0\x80"})),
+            Lines{"a\uFFFD\uFFFD\uFFFD(\uFFFD"});  // an encoded surrogate is one malformed sequence
+}
+
 // ---------------------------------------------------------------- reader
 
 TEST(RtfReader, TextFeatures) {
