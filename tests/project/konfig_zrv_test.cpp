@@ -383,7 +383,9 @@ void ExpectReadable(const Program& program, const std::string& previous_author, 
   ASSERT_TRUE(author == previous_author || author == new_author) << author;
   // (Opening always reads the ".ZRV" name; the backup is checked as a
   // document.)
-  if (author == new_author) EXPECT_EQ(FileLines(program.dir.Path("proj.BAK"))[2], previous_author);
+  if (author == new_author) {
+    EXPECT_EQ(FileLines(program.dir.Path("proj.BAK"))[2], previous_author);
+  }
 }
 
 TEST(ProjectFileFaults, KilledAtEveryStepOfASave) {
