@@ -257,17 +257,13 @@ bool Reader::Byte(std::size_t offset, unsigned char b) {
     return true;
   }
   const int cp = CodePage();
-  const char c = static_cast<char>(b);
-  std::string utf8;
   if (cp == 1250) {
-    utf8 = text::Cp1250ToUtf8(std::string_view(&c, 1));
+    Emit(text::Cp1250Char(b));
   } else if (cp == 1252) {
-    utf8 = text::Cp1252ToUtf8(std::string_view(&c, 1));
+    Emit(text::Cp1252Char(b));
   } else {
     return Fail(offset, "code page " + std::to_string(cp) + " not supported");
   }
-  FlushSurrogate();
-  line_ += utf8;
   return true;
 }
 

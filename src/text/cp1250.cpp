@@ -52,14 +52,17 @@ constexpr std::array<char16_t, 128> kHigh1252 = {
     0x00F8, 0x00F9, 0x00FA, 0x00FB, 0x00FC, 0x00FD, 0x00FE, 0x00FF,  // F8
 };
 
-// UTF-8 of 8-bit text whose bytes 0x80 to 0xFF are the code points in `high`.
+// The code point of byte b in a code page whose bytes 0x80 to 0xFF are the
+// code points in `high`.
+constexpr char32_t CodePageChar(unsigned char b, const std::array<char16_t, 128>& high) noexcept {
+  return b < 0x80 ? char32_t{b} : char32_t{high[b - 0x80]};
+}
+
+// UTF-8 of 8-bit text in such a code page.
 std::string DecodeCodePage(std::string_view bytes, const std::array<char16_t, 128>& high) {
   std::string out;
   out.reserve(bytes.size() + bytes.size() / 4);
-  for (char c : bytes) {
-    const auto b = static_cast<unsigned char>(c);
-    AppendUtf8(out, b < 0x80 ? char32_t{b} : char32_t{high[b - 0x80]});
-  }
+  for (char c : bytes) AppendUtf8(out, CodePageChar(static_cast<unsigned char>(c), high));
   return out;
 }
 
@@ -98,6 +101,10 @@ void AppendUtf8(std::string& out, char32_t cp) {
 std::string Cp1250ToUtf8(std::string_view bytes) { return DecodeCodePage(bytes, kHigh); }
 
 std::string Cp1252ToUtf8(std::string_view bytes) { return DecodeCodePage(bytes, kHigh1252); }
+
+char32_t Cp1250Char(unsigned char b) noexcept { return CodePageChar(b, kHigh); }
+
+char32_t Cp1252Char(unsigned char b) noexcept { return CodePageChar(b, kHigh1252); }
 
 char32_t DecodeUtf8(std::string_view s, std::size_t& i) noexcept {
   const auto b0 = static_cast<unsigned char>(s[i++]);

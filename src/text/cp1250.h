@@ -20,6 +20,10 @@ std::string Cp1250ToUtf8(std::string_view bytes);
 // written on such systems. Every byte maps to a code point.
 std::string Cp1252ToUtf8(std::string_view bytes);
 
+// The code point of one Windows-1250 or Windows-1252 byte.
+char32_t Cp1250Char(unsigned char b) noexcept;
+char32_t Cp1252Char(unsigned char b) noexcept;
+
 // Converts UTF-8 to Windows-1250. Characters without a Windows-1250 byte (and
 // malformed UTF-8) become "?"; their number goes to *unmappable when given.
 std::string Utf8ToCp1250(std::string_view utf8, std::size_t* unmappable = nullptr);
