@@ -5,7 +5,7 @@
 
 #include <Eigen/Dense>
 
-#include "app/form_kompensacja.h"
+#include "calc/form_kompensacja.h"
 #include "catalogue/catalogue.h"
 #include "frame/frame_model.h"
 #include "frame/solver.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "app/form_kompensacja.h"
+#include "calc/form_kompensacja.h"
 #include "catalogue/catalogue.h"
 #include "frame/solver.h"
 #include "localisation/form_roboczy.h"

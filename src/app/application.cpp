@@ -4,7 +4,6 @@
 #include "platform/files.h"
 #include "platform/locales.h"
 #include "platform/regional.h"
-#include "project/konfig_zrv.h"
 
 namespace zorvan {
 
@@ -45,6 +44,10 @@ Application::Application(const StartupOptions& options)
 }
 
 bool Application::SaveStateFile() { return state_file_ && SaveProjectFile(*this, std::string(kStateFileName)); }
+
+ProjectWindows Application::Project() {
+  return {*FormKompensacja, *FormWyborJezyka, *FormRoboczy, language, Arguments, Saved};
+}
 
 void Application::FillListsUntranslated() {
   FormKompensacja->LabelWyliczonaRoznicaTemperatur->SetCaption("");

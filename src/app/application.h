@@ -12,12 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "app/form_kompensacja.h"
+#include "calc/form_kompensacja.h"
 #include "catalogue/catalogue.h"
 #include "localisation/form_roboczy.h"
 #include "localisation/form_wybor_jezyka.h"
 #include "localisation/language.h"
 #include "localisation/translate_form.h"
+#include "project/konfig_zrv.h"
 
 namespace zorvan {
 
@@ -86,16 +87,24 @@ class Application {
 
   // The command-line arguments (StartupOptions::arguments).
   std::vector<std::string> Arguments;
-  // The material, pipe and compensator texts of the project or state file
-  // last read; the lists are selected by them again after every language
-  // application, which rebuilds the lists.
-  std::string SavedMaterialText;
-  std::string SavedPipeText;
-  std::string SavedCompensatorText;
+  // The list texts of the project or state file last read.
+  SavedSelections Saved;
+
+  // The windows and state a project file is read into and written from.
+  ProjectWindows Project();
 
  private:
   bool catalogue_loaded_ = false;
   bool state_file_ = false;
 };
+
+// The project file operations on this program's windows.
+inline std::vector<std::string> ProjectLines(Application& app) { return ProjectLines(app.Project()); }
+inline bool SaveProjectFile(Application& app, const std::string& file_name) {
+  return SaveProjectFile(app.Project(), file_name);
+}
+inline bool LoadProjectFile(Application& app, const std::string& file_name, bool at_startup) {
+  return LoadProjectFile(app.Project(), file_name, at_startup);
+}
 
 }  // namespace zorvan

@@ -4,7 +4,7 @@
 
 #include <numbers>
 
-#include "app/form_kompensacja.h"
+#include "calc/form_kompensacja.h"
 #include "calc/input_checks.h"
 #include "calc/list_items.h"
 #include "calc/number_texts.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/form_kompensacja.h"
+#include "calc/form_kompensacja.h"
 
 namespace zorvan {
 

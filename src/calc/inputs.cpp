@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "app/form_kompensacja.h"
+#include "calc/form_kompensacja.h"
 #include "calc/list_items.h"
 #include "catalogue/catalogue.h"
 #include "text/chars.h"

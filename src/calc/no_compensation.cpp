@@ -5,7 +5,7 @@
 
 #include <numbers>
 
-#include "app/form_kompensacja.h"
+#include "calc/form_kompensacja.h"
 #include "calc/number_texts.h"
 #include "calc/section.h"
 

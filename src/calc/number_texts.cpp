@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "app/form_kompensacja.h"
+#include "calc/form_kompensacja.h"
 #include "text/numbers.h"
 
 namespace zorvan {

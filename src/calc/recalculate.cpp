@@ -4,7 +4,7 @@
 #include <cmath>
 #include <exception>
 
-#include "app/form_kompensacja.h"
+#include "calc/form_kompensacja.h"
 #include "calc/list_items.h"
 #include "catalogue/catalogue.h"
 #include "text/numbers.h"

@@ -3,7 +3,7 @@
 #include <cfenv>
 #include <cmath>
 
-#include "app/form_kompensacja.h"
+#include "calc/form_kompensacja.h"
 #include "calc/number_texts.h"
 
 namespace zorvan {

@@ -24,7 +24,7 @@
 #include <string_view>
 #include <vector>
 
-#include "catalogue/byte_source.h"
+#include "platform/byte_source.h"
 
 namespace zorvan {
 

@@ -8,7 +8,7 @@
 #include <chrono>
 #include <cstring>
 
-#include "catalogue/byte_source.h"
+#include "platform/byte_source.h"
 
 namespace zorvan::platform {
 namespace {

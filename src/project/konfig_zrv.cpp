@@ -3,8 +3,9 @@
 #include <charconv>
 #include <exception>
 
-#include "app/application.h"
-#include "catalogue/byte_source.h"
+#include <stdexcept>
+
+#include "platform/byte_source.h"
 #include "platform/files.h"
 #include "platform/safe_file.h"
 #include "project/rtf.h"
@@ -18,13 +19,20 @@ namespace {
 constexpr std::string_view kDescriptionSeparator = "\xCB\x99";
 constexpr std::size_t kDescriptionLines = 4;
 
-// The geometry edits of lines 11 to 23 and the edits of lines 25 to 30.
-std::vector<forms::Edit*> GeometryEdits(const TFormKompensacja& f) {
-  return {f.EditLL2, f.EditLlp, f.EditLkat, f.EditLL1, f.EditLls, f.EditUL, f.EditUB,
-          f.EditUH,  f.EditUls, f.EditZL,   f.EditZH,  f.EditZls, f.EditML};
-}
-std::vector<forms::Edit*> PressureAndDoubleZEdits(const TFormKompensacja& f) {
-  return {f.EditCisnienie, f.Edit2ZL1, f.Edit2ZL2, f.Edit2ZB, f.Edit2ZH, f.Edit2Zls};
+// The edits of lines 11 to 23 and of lines 25 to 30, by name.
+constexpr std::string_view kGeometryEdits[] = {"EditLL2", "EditLlp", "EditLkat", "EditLL1", "EditLls",
+                                               "EditUL",  "EditUB",  "EditUH",   "EditUls", "EditZL",
+                                               "EditZH",  "EditZls", "EditML"};
+constexpr std::string_view kPressureAndDoubleZEdits[] = {"EditCisnienie", "Edit2ZL1", "Edit2ZL2",
+                                                         "Edit2ZB",       "Edit2ZH",  "Edit2Zls"};
+
+// A component of the main window that the format needs; its absence is a
+// fault of the program, not of the file.
+template <class T>
+T& Need(const forms::Form& form, std::string_view name) {
+  T* c = form.FindAs<T>(name);
+  if (c == nullptr) throw std::logic_error("project file: no component " + std::string(name));
+  return *c;
 }
 
 std::size_t ExtensionStart(std::string_view name) {
@@ -77,38 +85,40 @@ std::string ChangeFileExt(std::string_view name, std::string_view extension) {
 
 std::string ExtractFileExt(std::string_view name) { return std::string(name.substr(ExtensionStart(name))); }
 
-std::vector<std::string> ProjectLines(const Application& app) {
-  const TFormKompensacja& f = *app.FormKompensacja;
+std::vector<std::string> ProjectLines(const ProjectWindows& w) {
+  const forms::Form& f = w.main;
+  auto text = [&f](std::string_view name) { return Need<forms::Edit>(f, name).Text(); };
+  auto item = [&f](std::string_view name) { return Need<forms::ComboBox>(f, name).Text(); };
   std::vector<std::string> lines;
   lines.reserve(kProjectLines);
   lines.emplace_back(kProjectHeader);
-  const std::vector<std::string>& description = f.RichEditObiekt->Lines();
+  const std::vector<std::string>& description = Need<forms::RichEdit>(f, "RichEditObiekt").Lines();
   std::string first;
   for (std::size_t i = 0; i < description.size() && i < kDescriptionLines; ++i) {
     if (i > 0) first += kDescriptionSeparator;
     first += description[i];
   }
   lines.push_back(std::move(first));
-  lines.push_back(f.EditWykonal->Text());
-  lines.emplace_back(app.FormWyborJezyka->CheckBoxJezykSystemuOperacyjnego->Checked() ? "YESAUTO" : "NO_AUTO");
-  lines.push_back(app.language.LoadedLanguageFile);
-  lines.push_back(f.EditLokalizacja->Text());
-  lines.push_back(f.ComboBoxMaterial->Text());
-  lines.push_back(f.ComboBoxRura->Text());
-  lines.push_back(f.EditTemperaturaMontazu->Text());
-  lines.push_back(f.EditTemperaturaTechnologiczna->Text());
-  lines.push_back(std::to_string(f.PageControl->ActivePageIndex()));
-  for (const forms::Edit* e : GeometryEdits(f)) lines.push_back(e->Text());
-  lines.push_back(f.ComboBoxMieszek->Text());
-  for (const forms::Edit* e : PressureAndDoubleZEdits(f)) lines.push_back(e->Text());
+  lines.push_back(text("EditWykonal"));
+  lines.emplace_back(w.language_dialog.CheckBoxJezykSystemuOperacyjnego->Checked() ? "YESAUTO" : "NO_AUTO");
+  lines.push_back(w.language.LoadedLanguageFile);
+  lines.push_back(text("EditLokalizacja"));
+  lines.push_back(item("ComboBoxMaterial"));
+  lines.push_back(item("ComboBoxRura"));
+  lines.push_back(text("EditTemperaturaMontazu"));
+  lines.push_back(text("EditTemperaturaTechnologiczna"));
+  lines.push_back(std::to_string(Need<forms::PageControl>(f, "PageControl").ActivePageIndex()));
+  for (std::string_view name : kGeometryEdits) lines.push_back(text(name));
+  lines.push_back(item("ComboBoxMieszek"));
+  for (std::string_view name : kPressureAndDoubleZEdits) lines.push_back(text(name));
   return lines;
 }
 
-bool SaveProjectFile(Application& app, const std::string& file_name) {
-  forms::RichEdit& buffer = *app.FormRoboczy->REWeWy;
+bool SaveProjectFile(const ProjectWindows& w, const std::string& file_name) {
+  forms::RichEdit& buffer = *w.working.REWeWy;
   buffer.SetLines({});
   try {
-    buffer.SetLines(ProjectLines(app));
+    buffer.SetLines(ProjectLines(w));
     const std::string path = ResolvePath(ChangeFileExt(file_name, ".ZRV"));
     const std::string backup = ResolvePath(ChangeFileExt(file_name, ".BAK"));
     return platform::ReplaceFile(path, project::WriteRtfDocument(buffer.Lines()), backup);
@@ -117,8 +127,8 @@ bool SaveProjectFile(Application& app, const std::string& file_name) {
   }
 }
 
-bool LoadProjectFile(Application& app, const std::string& file_name, bool at_startup) {
-  forms::RichEdit& buffer = *app.FormRoboczy->REWeWy;
+bool LoadProjectFile(const ProjectWindows& w, const std::string& file_name, bool at_startup) {
+  forms::RichEdit& buffer = *w.working.REWeWy;
   buffer.SetLines({});
   {
     FileSource source(ResolvePath(ChangeFileExt(file_name, ".ZRV")));
@@ -129,13 +139,20 @@ bool LoadProjectFile(Application& app, const std::string& file_name, bool at_sta
   }
   const std::vector<std::string>& lines = buffer.Lines();
   auto line = [&lines](std::size_t i) { return i < lines.size() ? lines[i] : std::string(); };
-  TFormKompensacja& f = *app.FormKompensacja;
-  LanguageState& language = app.language;
+  const forms::Form& f = w.main;
+  auto edit = [&f](std::string_view name) -> forms::Edit& { return Need<forms::Edit>(f, name); };
+  auto combo = [&f](std::string_view name) -> forms::ComboBox& { return Need<forms::ComboBox>(f, name); };
+  // A list's change handler, as a user's choice runs it.
+  auto changed = [](forms::ComboBox& c) {
+    if (c.OnChange) c.OnChange();
+  };
+  LanguageState& language = w.language;
+  SavedSelections& saved = w.saved;
   try {
-    f.RichEditObiekt->SetLines(DescriptionLines(line(1)));
-    f.EditWykonal->SetText(line(2));
+    Need<forms::RichEdit>(f, "RichEditObiekt").SetLines(DescriptionLines(line(1)));
+    edit("EditWykonal").SetText(line(2));
     const bool automatic = text::Trim(line(3)) == "YESAUTO";
-    app.FormWyborJezyka->CheckBoxJezykSystemuOperacyjnego->SetChecked(automatic);
+    w.language_dialog.CheckBoxJezykSystemuOperacyjnego->SetChecked(automatic);
     language.LoadedLanguageFile = line(4);
     if (at_startup) {
       language.LanguageFileToApply = line(4);
@@ -147,29 +164,29 @@ bool LoadProjectFile(Application& app, const std::string& file_name, bool at_sta
     } else {
       language.LanguageFileToApply.clear();
     }
-    if (!app.Arguments.empty()) {
-      const std::string first = text::AsciiUpper(text::Trim(app.Arguments.front()));
+    if (!w.arguments.empty()) {
+      const std::string first = text::AsciiUpper(text::Trim(w.arguments.front()));
       if (text::CharCount(first) == 3) {
         language.LanguageFileToApply = "ZORVANL." + first;
         language.HelpFileName = "ZORVANFIXH." + first;
       }
     }
-    f.EditLokalizacja->SetText(line(5));
-    app.SavedMaterialText = line(6);
-    SelectComboItemByText(*f.ComboBoxMaterial, app.SavedMaterialText);
-    f.ComboBoxMaterialChange();
-    app.SavedPipeText = line(7);
-    SelectComboItemByText(*f.ComboBoxRura, app.SavedPipeText);
-    f.ComboBoxRuraChange();
-    f.EditTemperaturaMontazu->SetText(line(8));
-    f.EditTemperaturaTechnologiczna->SetText(line(9));
-    f.PageControl->SetActivePageIndex(TabIndexOf(line(10)));
+    edit("EditLokalizacja").SetText(line(5));
+    saved.MaterialText = line(6);
+    SelectComboItemByText(combo("ComboBoxMaterial"), saved.MaterialText);
+    changed(combo("ComboBoxMaterial"));
+    saved.PipeText = line(7);
+    SelectComboItemByText(combo("ComboBoxRura"), saved.PipeText);
+    changed(combo("ComboBoxRura"));
+    edit("EditTemperaturaMontazu").SetText(line(8));
+    edit("EditTemperaturaTechnologiczna").SetText(line(9));
+    Need<forms::PageControl>(f, "PageControl").SetActivePageIndex(TabIndexOf(line(10)));
     std::size_t next = 11;
-    for (forms::Edit* e : GeometryEdits(f)) e->SetText(line(next++));
-    app.SavedCompensatorText = line(24);
-    SelectComboItemByText(*f.ComboBoxMieszek, app.SavedCompensatorText);
+    for (std::string_view name : kGeometryEdits) edit(name).SetText(line(next++));
+    saved.CompensatorText = line(24);
+    SelectComboItemByText(combo("ComboBoxMieszek"), saved.CompensatorText);
     next = 25;
-    for (forms::Edit* e : PressureAndDoubleZEdits(f)) e->SetText(line(next++));
+    for (std::string_view name : kPressureAndDoubleZEdits) edit(name).SetText(line(next++));
   } catch (const std::exception&) {
     return false;
   }

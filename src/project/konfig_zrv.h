@@ -17,10 +17,36 @@
 #include <vector>
 
 #include "forms/form.h"
+#include "localisation/form_roboczy.h"
+#include "localisation/form_wybor_jezyka.h"
+#include "localisation/language.h"
 
 namespace zorvan {
 
-class Application;
+// The material, pipe and compensator texts of the project or state file last
+// read; the lists are selected by them again after every language
+// application, which rebuilds the lists.
+struct SavedSelections {
+  std::string MaterialText;
+  std::string PipeText;
+  std::string CompensatorText;
+};
+
+// What a project file is read into and written from. The main window's
+// inputs are found by their names (the table of lines in the source), so the
+// format knows the window only as a form; a list's change handler is its
+// OnChange, as a user's choice would run it.
+struct ProjectWindows {
+  forms::Form& main;
+  TFormWyborJezyka& language_dialog;
+  // Its hidden rich edit REWeWy holds the lines while they are read or
+  // written.
+  TFormRoboczy& working;
+  LanguageState& language;
+  // The program's command-line arguments.
+  const std::vector<std::string>& arguments;
+  SavedSelections& saved;
+};
 
 // The first line of every project file.
 inline constexpr std::string_view kProjectHeader =
@@ -36,13 +62,13 @@ std::string ChangeFileExt(std::string_view name, std::string_view extension);
 std::string ExtractFileExt(std::string_view name);
 
 // The 31 lines of the window's present inputs.
-std::vector<std::string> ProjectLines(const Application& app);
+std::vector<std::string> ProjectLines(const ProjectWindows& w);
 
 // Saves the inputs to `file_name` with its extension replaced by ".ZRV". The
 // previous file of that name is kept as the ".BAK" file. The new content is
 // written beside it and moved into place in one step, so a failed save
 // leaves the previous file as it was. True when the file was written.
-bool SaveProjectFile(Application& app, const std::string& file_name);
+bool SaveProjectFile(const ProjectWindows& w, const std::string& file_name);
 
 // Reads the project file `file_name` (extension replaced by ".ZRV") into the
 // inputs, each input's change handler running as typing would. False, with
@@ -51,7 +77,7 @@ bool SaveProjectFile(Application& app, const std::string& file_name);
 // system's, when the automatic choice is on); otherwise no language is
 // applied. A three-letter first command-line argument names the language in
 // either case.
-bool LoadProjectFile(Application& app, const std::string& file_name, bool at_startup);
+bool LoadProjectFile(const ProjectWindows& w, const std::string& file_name, bool at_startup);
 
 // Selects the item whose whole text equals `text` without regard to case,
 // or nothing when none does. An empty list first gets the item `text` ("-"

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "catalogue/byte_source.h"
+#include "platform/byte_source.h"
 
 namespace zorvan::project {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/byte_source.h"
+#include "platform/byte_source.h"
 #include "platform/safe_file.h"
 #include "project/rtf.h"
 #include "project/text_document.h"

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/byte_source.h"
+#include "platform/byte_source.h"
 #include "localisation/language_file.h"
 #include "localisation/language_text.h"
 

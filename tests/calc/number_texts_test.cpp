@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "app/form_kompensacja.h"
+#include "calc/form_kompensacja.h"
 #include "platform/regional.h"
 
 namespace zorvan {

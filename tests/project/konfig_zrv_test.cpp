@@ -14,7 +14,7 @@
 #include <memory>
 
 #include "app/application.h"
-#include "catalogue/byte_source.h"
+#include "platform/byte_source.h"
 #include "platform/safe_file.h"
 #include "project/konfig_zrv.h"
 #include "project/rtf.h"
@@ -99,9 +99,9 @@ TEST(ProjectFile, SaveThenLoadGivesBackEveryLineOnEveryTab) {
     std::vector<std::string> expected(six.begin(), six.begin() + static_cast<long>(std::min<std::size_t>(c.description_lines, 4)));
     if (expected.empty()) expected.emplace_back();
     EXPECT_EQ(loading->FormKompensacja->RichEditObiekt->Lines(), expected);
-    EXPECT_EQ(loading->SavedMaterialText, saved[6]);
-    EXPECT_EQ(loading->SavedPipeText, saved[7]);
-    EXPECT_EQ(loading->SavedCompensatorText, saved[24]);
+    EXPECT_EQ(loading->Saved.MaterialText, saved[6]);
+    EXPECT_EQ(loading->Saved.PipeText, saved[7]);
+    EXPECT_EQ(loading->Saved.CompensatorText, saved[24]);
     EXPECT_TRUE(loading->FormRoboczy->REWeWy->Lines().empty());
     // The calculation state follows the loaded inputs as it follows typing.
     for (int tab = 0; tab < 6; ++tab) {
@@ -115,7 +115,7 @@ TEST(ProjectFile, SaveThenLoadGivesBackEveryLineOnEveryTab) {
 }
 
 // Writes a project file whose lines are the default ones with some replaced.
-std::string WriteProject(const Program& program, const Application& app,
+std::string WriteProject(const Program& program, Application& app,
                          const std::vector<std::pair<std::size_t, std::string>>& changes,
                          const std::string& name = "p.ZRV") {
   std::vector<std::string> lines = ProjectLines(app);

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/form_kompensacja.h"
+#include "calc/form_kompensacja.h"
 #include "catalogue/catalogue.h"
 #include "localisation/form_roboczy.h"
 #include "platform/regional.h"

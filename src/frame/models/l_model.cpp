@@ -6,7 +6,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "app/form_kompensacja.h"
+#include "calc/form_kompensacja.h"
 #include "calc/number_texts.h"
 #include "frame/models/model_steps.h"
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/form_kompensacja.h"
+#include "calc/form_kompensacja.h"
 #include "calc/input_checks.h"
 #include "frame/frame_model.h"
 

@@ -3,7 +3,7 @@
 // H; on each straight run the point ls from the loop is held against
 // rotation. The four loop corners carry the thermal pushes of their runs.
 
-#include "app/form_kompensacja.h"
+#include "calc/form_kompensacja.h"
 #include "calc/number_texts.h"
 #include "frame/models/model_steps.h"
 

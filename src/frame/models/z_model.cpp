@@ -4,7 +4,7 @@
 // point ls from the leg is held against rotation; the two bends carry the
 // thermal pushes.
 
-#include "app/form_kompensacja.h"
+#include "calc/form_kompensacja.h"
 #include "calc/number_texts.h"
 #include "frame/models/model_steps.h"
 

@@ -1,4 +1,4 @@
-#include "catalogue/byte_source.h"
+#include "platform/byte_source.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "app/form_kompensacja.h"
+#include "calc/form_kompensacja.h"
 
 #include <ctime>
 
