@@ -10,7 +10,6 @@
 #include "frame/frame_model.h"
 #include "frame/solver.h"
 #include "localisation/form_roboczy.h"
-#include "platform/regional.h"
 
 namespace {
 
@@ -21,7 +20,7 @@ constexpr std::string_view kCatalogue =
 // The program as started, on the worked example.
 struct Program {
   Program() : form(catalogue) {
-    zorvan::platform::SetDecimalSeparator(',');
+    form.DecimalSeparator = ',';
     zorvan::MemorySource source(kCatalogue);
     catalogue.LoadCatalogue(source);
     form.FormCreate();

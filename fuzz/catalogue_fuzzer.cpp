@@ -13,7 +13,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   // Absurd moduli make huge stiffnesses; their warning is not of interest here.
-  zorvan::frame::SetLargeDiagonalReporter([](const std::string&) {});
+  zorvan::frame::SetLargeDiagonalReporter([](double) {});
   zorvan::Catalogue catalogue;
   zorvan::MemorySource source(std::string_view(reinterpret_cast<const char*>(data), size));
   catalogue.LoadCatalogue(source);

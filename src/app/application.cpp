@@ -13,7 +13,6 @@ Application::Application(const StartupOptions& options)
       translator(language),
       Arguments(options.arguments),
       state_file_(options.state_file) {
-  platform::SetDecimalSeparator(options.decimal_separator.value_or(platform::DecimalSeparatorFromEnvironment()));
   const std::string path = options.catalogue_path
                                ? *options.catalogue_path
                                : platform::ResolveNoCase(ProgramDirectory(), Catalogue::kFileName);
@@ -21,6 +20,8 @@ Application::Application(const StartupOptions& options)
   frame::SetEchoMode(options.echo);
 
   FormKompensacja = std::make_unique<TFormKompensacja>(catalogue);
+  FormKompensacja->DecimalSeparator =
+      options.decimal_separator.value_or(platform::DecimalSeparatorFromEnvironment());
   FormKompensacja->FormCreate();
   FormKompensacja->SetVisible(true);
   AutorOkno = std::make_unique<TAutorOkno>();

@@ -54,7 +54,7 @@ void TFormKompensacja::ObliczeniaKompensatorMieszkowy() {
   if (area > 1e-10) {
     const double sigma = Store(X{_sila} * 1e-6L / area);  // [MPa]
     SetRow(ValueListEditorM, 4, ForceText(sigma));
-    if (_gw > 0.01) SetRow(ValueListEditorM, 5, PercentText(5, Store(X{sigma} * 100 / _gw)));
+    if (_gw > 0.01) SetRow(ValueListEditorM, 5, PercentText(kStressUtilisation, Store(X{sigma} * 100 / _gw)));
   }
 
   // Axial force of the fully restrained pipe [kN], from its stress E*at*temp
@@ -64,8 +64,8 @@ void TFormKompensacja::ObliczeniaKompensatorMieszkowy() {
   if (_sila > 1e-7) {
     // Effectiveness: 100 * (1 - bellows force / restrained force).
     const double e = Store(100 - (X{fp} + fs) * 0.1L / _sila);
-    SetRow(ValueListEditorM, 7, PercentText(7, e));
-    SetRow(ValueListEditorM, 8, PercentText(8, e));
+    SetRow(ValueListEditorM, 7, PercentText(kCompensationEffectiveness, e));
+    SetRow(ValueListEditorM, 8, PercentText(kStressReduction, e));
   }
   ValueListEditorM->SetCurrentCell(1, 3);
 }

@@ -69,7 +69,7 @@ void TFormKompensacja::BuildComponents() {
     label = Make<Label>(label_name, tab, caption);
     edit = Make<Edit>(edit_name, tab, text);
     Make<Label>(unit_name, tab, unit);
-    edit->OnChange = [this] { Recalculate(6); };
+    edit->OnChange = [this] { Recalculate(kActiveTab); };
   };
   auto table = [this](Component* tab, const char* name, const std::vector<std::string>& rows) {
     auto* t = Make<ValueListEditor>(name, tab, rows, kKeyTitle, kValueTitle, kGridHint);
@@ -190,7 +190,7 @@ void TFormKompensacja::BuildComponents() {
   length(TabSheetKompensacjaUzPS, label2ZH, "label2ZH", "H=", Edit2ZH, "Edit2ZH", "4", "LabelJednostka2ZH");
   length(TabSheetKompensacjaUzPS, label2Zls, "label2Zls", "ls=", Edit2Zls, "Edit2Zls", "4", "LabelJednostka2Zls");
   ValueListEditor2Z = table(TabSheetKompensacjaUzPS, "ValueListEditor2Z", kRows2Z);
-  PageControl->SetActivePageIndex(4);
+  PageControl->SetActivePageIndex(kTabBellows);
 
   auto popup = [this](const char* name) { return Make<Plain>(Kind::PopupMenu, name, nullptr); };
   auto item = [this](const char* name, Component* menu, const char* caption, const char* hint = "") {
@@ -259,11 +259,11 @@ void TFormKompensacja::BuildComponents() {
 
   ComboBoxMaterial->OnChange = [this] { ComboBoxMaterialChange(); };
   ComboBoxRura->OnChange = [this] { ComboBoxRuraChange(); };
-  ComboBoxMieszek->OnChange = [this] { Recalculate(6); };
-  EditCisnienie->OnChange = [this] { Recalculate(6); };
+  ComboBoxMieszek->OnChange = [this] { Recalculate(kActiveTab); };
+  EditCisnienie->OnChange = [this] { Recalculate(kActiveTab); };
   EditTemperaturaMontazu->OnChange = [this] { EditTemperaturaMontazuChange(); };
   EditTemperaturaTechnologiczna->OnChange = [this] { EditTemperaturaTechnologicznaChange(); };
-  PageControl->OnChange = [this] { Recalculate(6); };
+  PageControl->OnChange = [this] { Recalculate(kActiveTab); };
 }
 
 void TFormKompensacja::FormCreate() {
@@ -273,7 +273,7 @@ void TFormKompensacja::FormCreate() {
   NAZWA_PLIKU_Z_DANYMI = "BezNazwy.Zrv";
   const std::int64_t now = std::time(nullptr);
   OkreslenieRoznicyTemperatury();
-  Recalculate(6);
+  Recalculate(kActiveTab);
   EditTemperaturaMontazu->SetFontColour(FontColour::WindowText);
   EditTemperaturaTechnologiczna->SetFontColour(FontColour::WindowText);
   DateTimePicker->SetDateTime(now);

@@ -22,6 +22,26 @@ struct CalcFault {
   const char* what;
 };
 
+// The tabs of PageControl by their index, and the index with which
+// Recalculate computes whichever tab is active.
+enum CalcTab : int {
+  kTabL = 0,
+  kTabU = 1,
+  kTabZ = 2,
+  kTabNoCompensation = 3,
+  kTabBellows = 4,
+  kTabDoubleZ = 5,
+  kActiveTab = 6,
+};
+
+// What a percentage row shows, which is also its row in the result table;
+// each kind switches on its own warnings.
+enum PercentKind : int {
+  kStressUtilisation = 5,
+  kCompensationEffectiveness = 7,
+  kStressReduction = 8,
+};
+
 class TFormKompensacja final : public forms::Form {
  public:
   explicit TFormKompensacja(Catalogue& catalogue);
@@ -39,7 +59,8 @@ class TFormKompensacja final : public forms::Form {
   void EditTemperaturaTechnologicznaChange();
 
   // --- Recalculation (calc/recalculate.cpp) ---
-  // TabIndex 0..5 computes that tab; any other value the active tab.
+  // TabIndex kTabL..kTabDoubleZ computes that tab; any other value (normally
+  // kActiveTab) the active tab.
   void Recalculate(int TabIndex);
   void ShowCalcError(const std::string& text);
   // The tab that Recalculate(TabIndex) computes.
@@ -47,7 +68,14 @@ class TFormKompensacja final : public forms::Form {
 
   // --- Result texts and indicators (calc/results.cpp) ---
   void ClearResults(int tab);
-  std::string PercentText(int kind, double a);
+  // The number texts of calc/number_texts.h with this window's decimal
+  // separator.
+  std::string StressText(double sigma) const;
+  std::string DisplacementText(double x) const;
+  std::string ForceText(double x) const;
+  // A whole-number percentage; switches on the warnings of its kind whose
+  // thresholds the unrounded value crosses.
+  std::string PercentText(PercentKind kind, double a);
   void WarningsOff();
   void ShowWarning(forms::Image* image, forms::Timer* timer);
   forms::ValueListEditor* ResultTable(int tab) const;
@@ -71,6 +99,10 @@ class TFormKompensacja final : public forms::Form {
   // Translation of the catalogue's marked fragments; none until a language
   // is applied.
   FragmentLookup CatalogueLookup;
+  // The decimal separator of every number this window shows (list items,
+  // the temperature difference, the result rows): the user's regional
+  // setting, which start-up puts here before the window is created.
+  char DecimalSeparator = '.';
 
   // ----- Components, in design order -----
   // The bottom bar comes before the menu bar, so that the menu bar is the

@@ -16,9 +16,9 @@ void TFormKompensacja::FillCatalogueLists() {
   cat.TranslateAll(CatalogueLookup);
   ComboBoxMieszek->Clear();
   for (const auto& g : cat.CompensatorGroups)
-    for (int i = 0; i < g.ilosc; ++i) ComboBoxMieszek->Add(CompensatorItem(g, g.tab[i]));
+    for (int i = 0; i < g.ilosc; ++i) ComboBoxMieszek->Add(CompensatorItem(g, g.tab[i], DecimalSeparator));
   ComboBoxMaterial->Clear();
-  for (const auto& m : cat.Materials) ComboBoxMaterial->Add(MaterialItem(m));
+  for (const auto& m : cat.Materials) ComboBoxMaterial->Add(MaterialItem(m, DecimalSeparator));
   if (ComboBoxMaterial->Count() > 0) ComboBoxMaterial->SetItemIndex(0);
   ComboBoxMaterialChange();
   if (ComboBoxRura->Count() > 0) ComboBoxRura->SetItemIndex(static_cast<int>(ComboBoxRura->Count()) - 1);
@@ -32,10 +32,10 @@ void TFormKompensacja::ComboBoxMaterialChange() {
   if (selected < 0) return;
   const TRura& m = materials[static_cast<std::size_t>(selected)];
   ComboBoxRura->Clear();
-  for (int i = 0; i < m.ilosc; ++i) ComboBoxRura->Add(PipeItem(m, m.tab[i]));
+  for (int i = 0; i < m.ilosc; ++i) ComboBoxRura->Add(PipeItem(m, m.tab[i], DecimalSeparator));
   ComboBoxRura->SetItemIndex(static_cast<int>(ComboBoxRura->Count()) - 1);
   ComboBoxRuraChange();
-  Recalculate(6);
+  Recalculate(kActiveTab);
 }
 
 void TFormKompensacja::ComboBoxRuraChange() {
@@ -44,14 +44,14 @@ void TFormKompensacja::ComboBoxRuraChange() {
   const std::string dn_text(text::Trim(text::DropChars(item, 83)));
   ComboBoxMieszek->Clear();
   if (dn_text.empty() || text::ParseNumber(dn_text, DN_) != 0) {
-    Recalculate(6);
+    Recalculate(kActiveTab);
     return;
   }
   for (const auto& g : catalogue().CompensatorGroups)
     for (int i = 0; i < g.ilosc; ++i)
-      if (g.tab[i].DN == DN_) ComboBoxMieszek->Add(CompensatorItem(g, g.tab[i]));
+      if (g.tab[i].DN == DN_) ComboBoxMieszek->Add(CompensatorItem(g, g.tab[i], DecimalSeparator));
   ComboBoxMieszek->SetItemIndex(static_cast<int>(ComboBoxMieszek->Count()) - 1);
-  Recalculate(6);
+  Recalculate(kActiveTab);
 }
 
 namespace {
@@ -105,7 +105,7 @@ void TFormKompensacja::OkreslenieRoznicyTemperatury() {
   const double operating = CheckedTemperature(EditTemperaturaTechnologiczna, -70, 300);
   if (installation >= -99999 && operating >= -99999) {
     ObliczeniowaRoznicaTemperatur = operating - installation;
-    LabelWyliczonaRoznicaTemperatur->SetCaption(text::FloatToStr(ObliczeniowaRoznicaTemperatur) +
+    LabelWyliczonaRoznicaTemperatur->SetCaption(text::FloatToStr(ObliczeniowaRoznicaTemperatur, DecimalSeparator) +
                                                 LabelJednostkaTemperatury->Caption());
   } else {
     LabelWyliczonaRoznicaTemperatur->SetCaption(" ?" + LabelJednostkaTemperatury->Caption());
@@ -115,12 +115,12 @@ void TFormKompensacja::OkreslenieRoznicyTemperatury() {
 
 void TFormKompensacja::EditTemperaturaMontazuChange() {
   OkreslenieRoznicyTemperatury();
-  Recalculate(6);
+  Recalculate(kActiveTab);
 }
 
 void TFormKompensacja::EditTemperaturaTechnologicznaChange() {
   OkreslenieRoznicyTemperatury();
-  Recalculate(6);
+  Recalculate(kActiveTab);
 }
 
 }  // namespace zorvan

@@ -12,14 +12,14 @@ std::string FitColumn(std::string_view text, std::size_t width) {
 }
 
 std::string ListItem(std::string_view name, double first, double second, double third,
-                     bool with_third) {
+                     bool with_third, char separator) {
   std::string item = FitColumn(name, 43);
   text::PadRight(item, 43);
-  item += "  " + text::FloatToStr(first);
+  item += "  " + text::FloatToStr(first, separator);
   text::PadRight(item, 63);
-  item += "  " + text::FloatToStr(second);
+  item += "  " + text::FloatToStr(second, separator);
   text::PadRight(item, 82);
-  if (with_third) item += "  " + text::FloatToStr(third);
+  if (with_third) item += "  " + text::FloatToStr(third, separator);
   return item;
 }
 
@@ -36,14 +36,16 @@ bool SplitItem(std::string_view item, std::string& head, std::string& name) {
   return true;
 }
 
-std::string MaterialItem(const TRura& m) { return ListItem(m.trans + " ", m.t, m.e, m.g, true); }
-
-std::string PipeItem(const TRura& m, const TOpisRury& p) {
-  return ListItem(m.trans + " " + p.trans, p.Dzew, p.Gscianki, p.DN, p.DN > 0);
+std::string MaterialItem(const TRura& m, char separator) {
+  return ListItem(m.trans + " ", m.t, m.e, m.g, true, separator);
 }
 
-std::string CompensatorItem(const TKompensator& g, const TOpisKompensatora& v) {
-  return ListItem(g.trans + " " + v.trans, v.Ap, v.Fx, v.DN, true);
+std::string PipeItem(const TRura& m, const TOpisRury& p, char separator) {
+  return ListItem(m.trans + " " + p.trans, p.Dzew, p.Gscianki, p.DN, p.DN > 0, separator);
+}
+
+std::string CompensatorItem(const TKompensator& g, const TOpisKompensatora& v, char separator) {
+  return ListItem(g.trans + " " + v.trans, v.Ap, v.Fx, v.DN, true, separator);
 }
 
 }  // namespace zorvan

@@ -18,9 +18,10 @@ namespace zorvan {
 std::string FitColumn(std::string_view text, std::size_t width);
 
 // Builds an item from the column-1 name and up to three numbers (general
-// number format, regional separator); `with_third` false leaves column 4 out.
+// number format with `separator` as the decimal separator); `with_third`
+// false leaves column 4 out.
 std::string ListItem(std::string_view name, double first, double second, double third,
-                     bool with_third);
+                     bool with_third, char separator);
 
 // Reading an item back.
 // The trimmed characters at positions pos .. pos+count-1 of an item.
@@ -30,8 +31,8 @@ std::string ItemWindow(std::string_view item, int pos, int count);
 // has no ":" (no item selected).
 bool SplitItem(std::string_view item, std::string& head, std::string& name);
 
-std::string MaterialItem(const TRura& material);
-std::string PipeItem(const TRura& material, const TOpisRury& pipe);
-std::string CompensatorItem(const TKompensator& group, const TOpisKompensatora& variant);
+std::string MaterialItem(const TRura& material, char separator);
+std::string PipeItem(const TRura& material, const TOpisRury& pipe, char separator);
+std::string CompensatorItem(const TKompensator& group, const TOpisKompensatora& variant, char separator);
 
 }  // namespace zorvan

@@ -18,7 +18,7 @@ void TFormKompensacja::ObliczeniaBrakKompensacji() {
   const double sigma = Store(X{_E} * _at * _temp * 1000);
   SetRow(ValueListEditorB, 4, StressText(sigma));
   if (_gw > 0.01)
-    SetRow(ValueListEditorB, 5, PercentText(5, Store(X{sigma} * 1e-4L / _gw)));
+    SetRow(ValueListEditorB, 5, PercentText(kStressUtilisation, Store(X{sigma} * 1e-4L / _gw)));
   // Wall area [mm2] -> [m2] times the stress gives the force [N].
   _sila = Store(DiameterSquaresDifference(_Dz, _Gr) * std::numbers::pi_v<long double> * sigma /
                 4 / 1e6L);

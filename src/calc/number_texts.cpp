@@ -25,16 +25,20 @@ std::string GroupDigits(std::string plain) {
   return plain;
 }
 
-std::string StressText(double sigma) {
+std::string StressText(double sigma, char separator) {
   const double a = Finite(sigma) * 1e-6;
-  if (a <= 99) return text::FormatFixed(a, 3);
-  return GroupDigits(text::FormatFixed(a, 0));
+  if (a <= 99) return text::FormatFixed(a, 3, separator);
+  return GroupDigits(text::FormatFixed(a, 0, separator));
 }
 
-std::string DisplacementText(double x) { return text::FormatFixed(Finite(x) * 1000, 0); }
+std::string DisplacementText(double x, char separator) {
+  return text::FormatFixed(Finite(x) * 1000, 0, separator);
+}
 
-std::string ForceText(double x) { return GroupDigits(text::FormatFixed(Finite(x), 0)); }
+std::string ForceText(double x, char separator) {
+  return GroupDigits(text::FormatFixed(Finite(x), 0, separator));
+}
 
-std::string WholeText(double x) { return text::FormatFixed(Finite(x), 0); }
+std::string WholeText(double x, char separator) { return text::FormatFixed(Finite(x), 0, separator); }
 
 }  // namespace zorvan

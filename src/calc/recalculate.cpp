@@ -12,7 +12,7 @@
 namespace zorvan {
 
 int TFormKompensacja::TabToCompute(int TabIndex) const {
-  return (TabIndex >= 0 && TabIndex <= 5) ? TabIndex : PageControl->ActivePageIndex();
+  return (TabIndex >= kTabL && TabIndex <= kTabDoubleZ) ? TabIndex : PageControl->ActivePageIndex();
 }
 
 void TFormKompensacja::ShowCalcError(const std::string& text) {
@@ -25,7 +25,7 @@ void TFormKompensacja::ShowCalcError(const std::string& text) {
 }
 
 void TFormKompensacja::Recalculate(int TabIndex) {
-  for (int t = 0; t <= 5; ++t) ResultTable(t)->SetCurrentCell(1, 1);
+  for (int t = kTabL; t <= kTabDoubleZ; ++t) ResultTable(t)->SetCurrentCell(1, 1);
   WarningsOff();
   const int tab = TabToCompute(TabIndex);
   ClearResults(tab);
@@ -84,12 +84,12 @@ void TFormKompensacja::Recalculate(int TabIndex) {
     if (_temp > 333) return ShowCalcError(LabelRoznicaTemperatur->Caption() + ">333°C");
 
     switch (tab) {
-      case 0: ObliczeniaKompensacjaL(); break;
-      case 1: ObliczeniaKompensacjaU(); break;
-      case 2: ObliczeniaKompensacjaZ(); break;
-      case 3: ObliczeniaBrakKompensacji(); break;
-      case 4: ObliczeniaKompensatorMieszkowy(); break;
-      case 5: ObliczeniaKompensacja2Z(); break;
+      case kTabL: ObliczeniaKompensacjaL(); break;
+      case kTabU: ObliczeniaKompensacjaU(); break;
+      case kTabZ: ObliczeniaKompensacjaZ(); break;
+      case kTabNoCompensation: ObliczeniaBrakKompensacji(); break;
+      case kTabBellows: ObliczeniaKompensatorMieszkowy(); break;
+      case kTabDoubleZ: ObliczeniaKompensacja2Z(); break;
     }
   } catch (const CalcFault&) {
     ShowCalcError("FEM");

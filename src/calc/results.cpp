@@ -20,12 +20,12 @@ void CheckFpFaults() {
 
 forms::ValueListEditor* TFormKompensacja::ResultTable(int tab) const {
   switch (tab) {
-    case 0: return ValueListEditorL;
-    case 1: return ValueListEditorU;
-    case 2: return ValueListEditorZ;
-    case 3: return ValueListEditorB;
-    case 4: return ValueListEditorM;
-    case 5: return ValueListEditor2Z;
+    case kTabL: return ValueListEditorL;
+    case kTabU: return ValueListEditorU;
+    case kTabZ: return ValueListEditorZ;
+    case kTabNoCompensation: return ValueListEditorB;
+    case kTabBellows: return ValueListEditorM;
+    case kTabDoubleZ: return ValueListEditor2Z;
     default: return nullptr;
   }
 }
@@ -54,26 +54,36 @@ void TFormKompensacja::ShowWarning(forms::Image* image, forms::Timer* timer) {
   timer->SetEnabled(true);
 }
 
-std::string TFormKompensacja::PercentText(int kind, double a) {
+std::string TFormKompensacja::StressText(double sigma) const {
+  return zorvan::StressText(sigma, DecimalSeparator);
+}
+
+std::string TFormKompensacja::DisplacementText(double x) const {
+  return zorvan::DisplacementText(x, DecimalSeparator);
+}
+
+std::string TFormKompensacja::ForceText(double x) const { return zorvan::ForceText(x, DecimalSeparator); }
+
+std::string TFormKompensacja::PercentText(PercentKind kind, double a) {
   CheckFpFaults();
   // The thresholds test the unrounded value; a value that is not a number
   // crosses every one of them.
   const bool nan = std::isnan(a);
   switch (kind) {
-    case 5:
+    case kStressUtilisation:
       if (a > 99 || nan) ShowWarning(Image_5, Timer_5);
       break;
-    case 7:
+    case kCompensationEffectiveness:
       if (a < 10 || nan) ShowWarning(Image_7, Timer_7);
       break;
-    case 8:
+    case kStressReduction:
       if (a < 10 || nan) ShowWarning(Image_81, Timer_81);
       if (a < 0 || nan) ShowWarning(Image_82, Timer_82);
       break;
     default:
       break;
   }
-  return WholeText(a);
+  return WholeText(a, DecimalSeparator);
 }
 
 }  // namespace zorvan

@@ -6,6 +6,7 @@
 #include "app/application.h"
 #include "frame/solver.h"
 #include "project/konfig_zrv.h"
+#include "text/numbers.h"
 
 namespace zorvan::cli {
 namespace {
@@ -58,7 +59,7 @@ Options Parse(const std::vector<std::string>& args) {
       const std::string& v = value();
       const auto n = WholeNumber(v);
       if (v == "all") o.tab = -1;
-      else if (n && *n >= 0 && *n <= 5) o.tab = *n;
+      else if (n && *n >= kTabL && *n <= kTabDoubleZ) o.tab = *n;
       else throw UsageError{"--tab takes 0 to 5 or all, not \"" + v + "\""};
     } else if (a == "--pick" || a == "--set") {
       const std::string& v = value();
@@ -122,14 +123,15 @@ int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     startup.program_directory = program_directory;
     startup.catalogue_path = options.catalogue;
     startup.echo = options.echo;
+    Application app(startup);
     // The desktop program shows this warning in a box; here it is a line on
     // the error stream, and the calculation goes on.
-    frame::SetLargeDiagonalReporter(
-        [&err](const std::string& largest) { err << "zorvan-calc: largest stiffness diagonal " << largest << '\n'; });
+    frame::SetLargeDiagonalReporter([&err, separator = app.FormKompensacja->DecimalSeparator](double largest) {
+      err << "zorvan-calc: largest stiffness diagonal " << text::FloatToStr(largest, separator) << '\n';
+    });
     struct DefaultReporter {
       ~DefaultReporter() { frame::SetLargeDiagonalReporter(nullptr); }
     } restore_reporter;
-    Application app(startup);
     if (options.catalogue && !app.CatalogueLoaded()) {
       err << "zorvan-calc: cannot read the catalogue \"" << *options.catalogue
           << "\": " << app.catalogue.LoadError << '\n';
@@ -163,7 +165,7 @@ int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostrea
 
     std::vector<int> tabs;
     if (!options.tab) tabs.push_back(form.PageControl->ActivePageIndex());
-    else if (*options.tab < 0) tabs = {0, 1, 2, 3, 4, 5};
+    else if (*options.tab < 0) tabs = {kTabL, kTabU, kTabZ, kTabNoCompensation, kTabBellows, kTabDoubleZ};
     else tabs.push_back(*options.tab);
     bool stopped = false;
     for (int tab : tabs) {

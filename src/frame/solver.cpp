@@ -12,11 +12,11 @@ namespace zorvan::frame {
 
 namespace {
 
-std::function<void(const std::string&)> reporter;
+std::function<void(double)> reporter;
 
-void ReportLargeDiagonal(const std::string& text) {
-  if (reporter) reporter(text);
-  else std::cerr << text << '\n';
+void ReportLargeDiagonal(double largest) {
+  if (reporter) reporter(largest);
+  else std::cerr << text::FloatToStr(largest, '.') << '\n';
 }
 
 std::size_t At(int index) { return static_cast<std::size_t>(index); }
@@ -35,7 +35,7 @@ void RequireFinite(double value, const char* what) {
 
 }  // namespace
 
-void SetLargeDiagonalReporter(std::function<void(const std::string&)> reporter) {
+void SetLargeDiagonalReporter(std::function<void(double largest)> reporter) {
   frame::reporter = std::move(reporter);
 }
 
@@ -141,7 +141,7 @@ void FactoriseBand(TFrameModel& model) {
     const double diagonal = BandGet(model, i, 1);
     if (diagonal > largest) largest = diagonal;
   }
-  if (largest > 1e38) ReportLargeDiagonal(text::FloatToStr(largest));
+  if (largest > 1e38) ReportLargeDiagonal(largest);
 
   // Row i as it stands before its multipliers replace it: the inner loop
   // reads only entries l >= d, which the multiplier of an earlier d never

@@ -61,10 +61,11 @@ struct PipeStress {
 // evaluation is written to the stress echo file.
 PipeStress MaxPipeStress(const TFrameModel& model, double W, double Ft);
 
-// Receives the text of the warning about a diagonal above 1e38 (the number
-// alone). The desktop program shows it in a modal box; by default it goes to
-// standard error, as after setting an empty reporter. The solution goes on
-// either way.
-void SetLargeDiagonalReporter(std::function<void(const std::string&)> reporter);
+// Receives the diagonal above 1e38 that the warning shows (the number alone,
+// in general format with the decimal separator of the program's
+// configuration, which the reporter knows). The desktop program shows it in
+// a modal box; by default it goes to standard error in general format with
+// ".", as after setting an empty reporter. The solution goes on either way.
+void SetLargeDiagonalReporter(std::function<void(double largest)> reporter);
 
 }  // namespace zorvan::frame

@@ -8,8 +8,6 @@
 namespace zorvan::platform {
 namespace {
 
-char g_separator = '.';
-
 // Languages whose usual decimal separator is a comma (ISO 639-1 codes).
 constexpr std::array<std::string_view, 49> kCommaLanguages = {
     "af", "az", "be", "bg", "bs", "ca", "cs", "da", "de", "el", "eo", "es", "et",
@@ -44,8 +42,5 @@ char DecimalSeparatorFromEnvironment() noexcept {
   }
   return '.';
 }
-
-char DecimalSeparator() noexcept { return g_separator; }
-void SetDecimalSeparator(char separator) noexcept { g_separator = separator; }
 
 }  // namespace zorvan::platform

@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <limits>
 
-#include "platform/regional.h"
 #include "text/chars.h"
 
 namespace zorvan::text {
@@ -33,10 +32,9 @@ class FpFlagsGuard {
   int saved_;
 };
 
-void UseRegionalSeparator(std::string& s) {
-  const char sep = platform::DecimalSeparator();
+void UseSeparator(std::string& s, char separator) {
   for (char& c : s)
-    if (c == '.') c = sep;
+    if (c == '.') c = separator;
 }
 
 }  // namespace
@@ -116,7 +114,7 @@ int ParseNumber(std::string_view text, double& value) {
   return 0;
 }
 
-std::string FloatToStr(double value) {
+std::string FloatToStr(double value, char sep) {
   if (std::isnan(value)) return "NAN";
   if (std::isinf(value)) return value > 0 ? "INF" : "-INF";
   if (value == 0) return "0";
@@ -132,7 +130,6 @@ std::string FloatToStr(double value) {
 
   const int e = exp10 + 1;  // digits before the decimal point
   std::string out = value < 0 ? "-" : "";
-  const char sep = platform::DecimalSeparator();
   if (e > 15 || e < -3) {
     out += digits[0];
     if (digits.size() > 1) {
@@ -170,9 +167,9 @@ std::string FormatFixedPoint(double value, int decimals) {
   return out;
 }
 
-std::string FormatFixed(double value, int decimals) {
+std::string FormatFixed(double value, int decimals, char separator) {
   std::string out = FormatFixedPoint(value, decimals);
-  UseRegionalSeparator(out);
+  UseSeparator(out, separator);
   return out;
 }
 

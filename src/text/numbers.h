@@ -3,7 +3,8 @@
 //
 // Every number the program reads (typed inputs, list items, the catalogue)
 // goes through ParseNumber; every number it shows goes through FloatToStr or
-// FormatFixed, which use the regional decimal separator (platform/regional.h).
+// FormatFixed, with the decimal separator of the configuration that shows it
+// (the main window holds it; platform/regional.h finds the user's).
 
 #include <string>
 #include <string_view>
@@ -25,12 +26,12 @@ int ParseNumber(std::string_view text, double& value);
 // General format: 15 significant digits, trailing zeros and a trailing
 // separator dropped, fixed notation unless the decimal exponent is above 15
 // or the value is below 1E-4 in magnitude, then "d.dddE[-]x". Non-finite
-// values give "NAN", "INF" and "-INF".
-std::string FloatToStr(double value);
+// values give "NAN", "INF" and "-INF". `separator` is the decimal separator.
+std::string FloatToStr(double value, char separator);
 
-// Fixed point with `decimals` decimals, no grouping, "-" for values that do
-// not round to zero.
-std::string FormatFixed(double value, int decimals);
+// Fixed point with `decimals` decimals and `separator` as the decimal
+// separator, no grouping, "-" for values that do not round to zero.
+std::string FormatFixed(double value, int decimals, char separator);
 // The same with "." as the decimal point whatever the regional settings
 // (files whose format fixes it).
 std::string FormatFixedPoint(double value, int decimals);

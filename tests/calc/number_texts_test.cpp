@@ -6,7 +6,6 @@
 #include <limits>
 
 #include "calc/form_kompensacja.h"
-#include "platform/regional.h"
 
 namespace zorvan {
 namespace {
@@ -20,26 +19,24 @@ TEST(NumberTexts, DigitGrouping) {
 }
 
 TEST(NumberTexts, StressDisplacementForce) {
-  platform::SetDecimalSeparator(',');
-  EXPECT_EQ(StressText(99000000), "99,000");
-  EXPECT_EQ(StressText(99000001), "99");
-  EXPECT_EQ(StressText(1234567890), "1 235");
-  EXPECT_EQ(StressText(226800000), "227");
-  EXPECT_EQ(StressText(0), "0,000");
-  EXPECT_EQ(ForceText(283950.77), "283 951");
-  EXPECT_EQ(ForceText(-123.4), "- 123");
-  EXPECT_EQ(ForceText(0.4), "0");
-  EXPECT_EQ(DisplacementText(0.0226), "23");
-  EXPECT_EQ(DisplacementText(0.027), "27");
-  platform::SetDecimalSeparator('.');
-  EXPECT_EQ(StressText(6709000), "6.709");
+  EXPECT_EQ(StressText(99000000, ','), "99,000");
+  EXPECT_EQ(StressText(99000001, ','), "99");
+  EXPECT_EQ(StressText(1234567890, ','), "1 235");
+  EXPECT_EQ(StressText(226800000, ','), "227");
+  EXPECT_EQ(StressText(0, ','), "0,000");
+  EXPECT_EQ(ForceText(283950.77, ','), "283 951");
+  EXPECT_EQ(ForceText(-123.4, ','), "- 123");
+  EXPECT_EQ(ForceText(0.4, ','), "0");
+  EXPECT_EQ(DisplacementText(0.0226, ','), "23");
+  EXPECT_EQ(DisplacementText(0.027, ','), "27");
+  EXPECT_EQ(StressText(6709000, '.'), "6.709");
 }
 
 TEST(NumberTexts, NonFiniteValuesAreRefused) {
   for (double bad : {std::numeric_limits<double>::infinity(), std::nan("")}) {
-    EXPECT_THROW(StressText(bad), CalcFault);
-    EXPECT_THROW(ForceText(bad), CalcFault);
-    EXPECT_THROW(DisplacementText(bad), CalcFault);
+    EXPECT_THROW(StressText(bad, '.'), CalcFault);
+    EXPECT_THROW(ForceText(bad, '.'), CalcFault);
+    EXPECT_THROW(DisplacementText(bad, '.'), CalcFault);
   }
 }
 

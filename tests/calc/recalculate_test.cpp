@@ -161,7 +161,7 @@ TEST(Recalculate, AMaterialNamedLikeTheStartOfAnotherKeepsItsOwnProperties) {
 TEST(Recalculate, WithoutAMatchingMaterialForcesAreZero) {
   Calc c(kWorkedExample);
   c.Compute(3);  // finds the material: allowable 120
-  OnlyItem(c.form.ComboBoxRura, ListItem("Inny: rura", 114.3, 3.6, 100, true));
+  OnlyItem(c.form.ComboBoxRura, ListItem("Inny: rura", 114.3, 3.6, 100, true, '.'));
   EXPECT_EQ(c.Compute(3), "");
   EXPECT_EQ(c.Row(3, 2), "0");
   EXPECT_EQ(c.Row(3, 4), "0.000");
@@ -229,16 +229,20 @@ TEST(Indicators, SwitchOnBlinkAndClear) {
 
 TEST(Indicators, PercentTextThresholdsUseTheUnroundedValue) {
   struct Case {
-    int kind;
+    PercentKind kind;
     double value;
     const char* text;
     const char* warnings;
   };
+  constexpr auto kUtilisation = kStressUtilisation, kEffectiveness = kCompensationEffectiveness,
+                 kReduction = kStressReduction, kOther = static_cast<PercentKind>(6);
   const Case cases[] = {
-      {5, 99.4, "99", "Image_5"}, {5, 99, "99", ""},         {5, 189, "189", "Image_5"},
-      {7, 9.6, "10", "Image_7"},  {7, 10, "10", ""},         {8, -5, "-5", "Image_81 Image_82"},
-      {8, 5, "5", "Image_81"},    {8, 10, "10", ""},         {8, 50, "50", ""},
-      {6, -50, "-50", ""},        {8, -0.3, "0", "Image_81 Image_82"},
+      {kUtilisation, 99.4, "99", "Image_5"},  {kUtilisation, 99, "99", ""},
+      {kUtilisation, 189, "189", "Image_5"},  {kEffectiveness, 9.6, "10", "Image_7"},
+      {kEffectiveness, 10, "10", ""},         {kReduction, -5, "-5", "Image_81 Image_82"},
+      {kReduction, 5, "5", "Image_81"},       {kReduction, 10, "10", ""},
+      {kReduction, 50, "50", ""},             {kOther, -50, "-50", ""},
+      {kReduction, -0.3, "0", "Image_81 Image_82"},
   };
   for (const auto& k : cases) {
     Calc c("");
@@ -248,7 +252,7 @@ TEST(Indicators, PercentTextThresholdsUseTheUnroundedValue) {
   }
   Calc c("");
   c.form.WarningsOff();
-  EXPECT_THROW(c.form.PercentText(8, std::nan("")), CalcFault);
+  EXPECT_THROW(c.form.PercentText(kStressReduction, std::nan("")), CalcFault);
   EXPECT_EQ(c.Warnings(), "Image_81 Image_82");  // not a number crosses every threshold
 }
 

@@ -219,7 +219,7 @@ TEST(SolveFrame, ZeroPivotAndOverflowAreFaultsNotNumbers) {
   EXPECT_THROW(FactoriseBand(m), FrameFault);
 
   // An axial stiffness beyond the largest double.
-  SetLargeDiagonalReporter([](const std::string&) {});
+  SetLargeDiagonalReporter([](double) {});
   TFrameModel& huge = Frame({{0, 0}, {1e-300, 0}}, {{1, 2}}, 1e300, 1, 1);
   HoldNode(huge, 1);
   huge.Load[4] = 1;
@@ -228,15 +228,15 @@ TEST(SolveFrame, ZeroPivotAndOverflowAreFaultsNotNumbers) {
 }
 
 TEST(SolveFrame, LargeDiagonalIsReportedAndTheSolutionGoesOn) {
-  std::vector<std::string> reported;
-  SetLargeDiagonalReporter([&](const std::string& text) { reported.push_back(text); });
+  std::vector<double> reported;
+  SetLargeDiagonalReporter([&](double largest) { reported.push_back(largest); });
   TFrameModel& m = Frame({{0, 0}, {1, 0}}, {{1, 2}}, 1e40, 1, 1);
   HoldNode(m, 1);
   m.Load[4] = 1e40;
   SolveFrame(m);
   SetLargeDiagonalReporter(nullptr);
   ASSERT_EQ(reported.size(), 1u);
-  EXPECT_EQ(reported[0], "1.2E41");  // 12 E J / L^3
+  EXPECT_DOUBLE_EQ(reported[0], 1.2e41);  // 12 E J / L^3
   ExpectNear(m.Displacement[4], 1, "solved");
 }
 

@@ -8,7 +8,6 @@
 #include "calc/form_kompensacja.h"
 #include "catalogue/catalogue.h"
 #include "localisation/form_roboczy.h"
-#include "platform/regional.h"
 
 namespace zorvan::test {
 
@@ -27,7 +26,7 @@ inline constexpr std::string_view kWorkedExample =
 
 struct Calc {
   explicit Calc(std::string_view catalogue_text, char separator = '.') : form(catalogue) {
-    platform::SetDecimalSeparator(separator);
+    form.DecimalSeparator = separator;
     MemorySource source(catalogue_text);
     catalogue.LoadCatalogue(source);
     form.FormCreate();

@@ -5,7 +5,6 @@
 #include <cfenv>
 #include <cmath>
 
-#include "platform/regional.h"
 
 namespace zorvan::text {
 namespace {
@@ -56,7 +55,6 @@ TEST(ParseNumber, LeavesNoFloatingPointFlags) {
 }
 
 TEST(FloatToStr, GeneralFormatWithRegionalSeparator) {
-  platform::SetDecimalSeparator(',');
   const std::pair<double, const char*> cases[] = {
       {0.012, "0,012"},
       {210000, "210000"},
@@ -72,21 +70,19 @@ TEST(FloatToStr, GeneralFormatWithRegionalSeparator) {
       {0.00001, "1E-5"},
       {1.5e-7, "1,5E-7"},
   };
-  for (const auto& [value, expected] : cases) EXPECT_EQ(FloatToStr(value), expected) << value;
-  platform::SetDecimalSeparator('.');
-  EXPECT_EQ(FloatToStr(0.012), "0.012");
-  EXPECT_EQ(FloatToStr(std::nan("")), "NAN");
+  for (const auto& [value, expected] : cases) EXPECT_EQ(FloatToStr(value, ','), expected) << value;
+  EXPECT_EQ(FloatToStr(0.012, '.'), "0.012");
+  EXPECT_EQ(FloatToStr(std::nan(""), ','), "NAN");
 }
 
 TEST(FormatFixed, RoundsToNearestAndDropsTheSignOfZero) {
-  platform::SetDecimalSeparator(',');
-  EXPECT_EQ(FormatFixed(99, 3), "99,000");
-  EXPECT_EQ(FormatFixed(22.6, 0), "23");
-  EXPECT_EQ(FormatFixed(-123.4, 0), "-123");
-  EXPECT_EQ(FormatFixed(-0.4, 0), "0");
-  EXPECT_EQ(FormatFixed(-0.0004, 3), "0,000");
-  EXPECT_EQ(FormatFixed(-0.6, 0), "-1");
-  platform::SetDecimalSeparator('.');
+  EXPECT_EQ(FormatFixed(99, 3, ','), "99,000");
+  EXPECT_EQ(FormatFixed(99, 3, '.'), "99.000");
+  EXPECT_EQ(FormatFixed(22.6, 0, ','), "23");
+  EXPECT_EQ(FormatFixed(-123.4, 0, ','), "-123");
+  EXPECT_EQ(FormatFixed(-0.4, 0, ','), "0");
+  EXPECT_EQ(FormatFixed(-0.0004, 3, ','), "0,000");
+  EXPECT_EQ(FormatFixed(-0.6, 0, ','), "-1");
 }
 
 }  // namespace

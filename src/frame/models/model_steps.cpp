@@ -48,7 +48,7 @@ bool RestrainedForce(TFormKompensacja& f) {
 }
 
 void TotalLength(TFormKompensacja& f, forms::ValueListEditor* table, double length) {
-  f.SetRow(table, 6, text::FormatFixed(Finite(length), 1));
+  f.SetRow(table, 6, text::FormatFixed(Finite(length), 1, f.DecimalSeparator));
 }
 
 void PipeRun(TFormKompensacja& f, frame::TFrameModel& model) {
@@ -89,16 +89,16 @@ void Solve(frame::TFrameModel& model, const char* echo_header, bool held_points)
 
 void StressRows(TFormKompensacja& f, const frame::TFrameModel& model, forms::ValueListEditor* table, double W) {
   const double sigma = frame::MaxPipeStress(model, W, f._Ft).sigma;  // kN/m2
-  f.SetRow(table, 4, StressText(Store(X{sigma} * 1000)));
+  f.SetRow(table, 4, f.StressText(Store(X{sigma} * 1000)));
   // The stress of the fully restrained pipe, E * at * temp, in kN/m2.
   const double sigma0 = Store(X{f._E} * f._at * f._temp);
-  if (sigma0 > 1e-22) f.SetRow(table, 8, f.PercentText(8, Store((1 - X{sigma} / sigma0) * 100)));
-  if (f._gw > 0.01) f.SetRow(table, 5, f.PercentText(5, Store(X{sigma} * 0.1L / f._gw)));
+  if (sigma0 > 1e-22) f.SetRow(table, 8, f.PercentText(kStressReduction, Store((1 - X{sigma} / sigma0) * 100)));
+  if (f._gw > 0.01) f.SetRow(table, 5, f.PercentText(kStressUtilisation, Store(X{sigma} * 0.1L / f._gw)));
 }
 
 void OneAnchorRows(TFormKompensacja& f, const frame::TFrameModel& model, forms::ValueListEditor* table) {
-  f.SetRow(table, 2, ForceText((f._Ft - model.N[1]) * 1000));
-  f.SetRow(table, 3, DisplacementText(model.Displacement[7]));  // X of node 3
+  f.SetRow(table, 2, f.ForceText((f._Ft - model.N[1]) * 1000));
+  f.SetRow(table, 3, f.DisplacementText(model.Displacement[7]));  // X of node 3
   table->SetCurrentCell(1, 3);
   EffectivenessRow(f, table, model.N[1]);
 }
@@ -108,7 +108,7 @@ void EffectivenessRow(TFormKompensacja& f, forms::ValueListEditor* table, double
   // loaded with.
   f._sila = f._Ft;
   if (f._sila > 1e-7)
-    f.SetRow(table, 7, f.PercentText(7, Store(100 - (X{f._Ft} - N) * 100 / f._sila)));
+    f.SetRow(table, 7, f.PercentText(kCompensationEffectiveness, Store(100 - (X{f._Ft} - N) * 100 / f._sila)));
 }
 
 }  // namespace zorvan::models
