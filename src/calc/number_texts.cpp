@@ -20,7 +20,10 @@ double Store(long double x) {
 }
 
 std::string GroupDigits(std::string plain) {
-  for (std::ptrdiff_t i = static_cast<std::ptrdiff_t>(plain.size()) - 3; i > 0; i -= 3)
+  // A minus sign is part of the number, not a digit of its first group:
+  // "-783 765", never "- 783 765".
+  const std::ptrdiff_t first_digit = !plain.empty() && plain.front() == '-' ? 1 : 0;
+  for (std::ptrdiff_t i = static_cast<std::ptrdiff_t>(plain.size()) - 3; i > first_digit; i -= 3)
     plain.insert(static_cast<std::size_t>(i), 1, ' ');
   return plain;
 }

@@ -36,6 +36,7 @@ class CatalogueLineReader {
         out.end = true;
         return out;
       }
+      out.line = lines_.LineNumber();
       std::string_view line = text::TrimLeft(raw);
       if (!line.empty() && line.front() == ';') continue;
       line = text::TrimRight(line.substr(0, line.find(';')));
@@ -146,13 +147,22 @@ CatalogueEntry ParseCatalogueEntry(std::string text, std::string mask) {
 
 namespace {
 // Compensator variants and pipe sizes share one layout: two numbers, the
-// description with its mask, the translation and the DN.
-template <class Entry>
-void ParseEntries(std::vector<CatalogueLine>& lines, std::vector<Entry>& out) {
+// description with its mask, the translation and the DN. An entry that
+// `refused` turns down (given the entry and its line) is left out.
+template <class Entry, class Refuse>
+void ParseEntries(std::vector<CatalogueLine>& lines, std::vector<Entry>& out, Refuse refused) {
   for (auto& l : lines) {
     CatalogueEntry e = ParseCatalogueEntry(std::move(l.text), std::move(l.mask));
+    if (refused(e, l.line)) continue;
     out.push_back({e.first, e.second, std::move(e.opis), std::move(e.miejsce), {}, e.DN});
   }
+}
+
+// Whether a pipe size has a wall: a positive outside diameter and a positive
+// wall of at most half of it (a solid bar). Any other size makes the inner
+// diameter negative or the section empty, and so negative or zero forces.
+bool HasPipeWall(const CatalogueEntry& size) {
+  return size.first > 0 && size.second > 0 && 2 * size.second <= size.first;
 }
 }  // namespace
 
@@ -173,6 +183,19 @@ bool Catalogue::LoadCatalogue(ByteSource& source) {
   CatalogueLineReader reader(source);
   CatalogueLine line = reader.Next();
 
+  // The pipe sizes refused: the first with its line, and how many.
+  std::string refused;
+  std::size_t refused_count = 0;
+  auto refuse_size = [&](const CatalogueEntry& size, std::size_t at) {
+    if (HasPipeWall(size)) return false;
+    if (refused_count++ == 0)
+      refused = "pipe size at line " + std::to_string(at) + " refused: outside diameter " +
+                text::FloatToStr(size.first, '.') + ", wall " + text::FloatToStr(size.second, '.') +
+                " (both must be above 0 and the wall at most half the diameter)";
+    return true;
+  };
+  auto keep = [](const CatalogueEntry&, std::size_t) { return false; };
+
   // Reads the entry lines of a section, up to the next header or the end.
   std::vector<CatalogueLine> entries;
   auto read_entries = [&] {
@@ -191,7 +214,7 @@ bool Catalogue::LoadCatalogue(ByteSource& source) {
       TakeName(reader.Next(), group.nazwa, group.miejsce);
       read_entries();
       if (reader.Failed()) break;
-      ParseEntries(entries, group.tab);
+      ParseEntries(entries, group.tab, keep);
       group.ilosc = static_cast<int>(group.tab.size());
       if (CompensatorGroups.size() < kMaxSections) CompensatorGroups.push_back(std::move(group));
     } else {
@@ -202,7 +225,7 @@ bool Catalogue::LoadCatalogue(ByteSource& source) {
       material.g = PropertyNumber(reader.Next());
       read_entries();
       if (reader.Failed()) break;
-      ParseEntries(entries, material.tab);
+      ParseEntries(entries, material.tab, refuse_size);
       material.ilosc = static_cast<int>(material.tab.size());
       // The expansion limit is compared in extended precision, so a t whose
       // double is the one nearest to 1e-11 still counts as too small.
@@ -211,7 +234,9 @@ bool Catalogue::LoadCatalogue(ByteSource& source) {
       if (Materials.size() < kMaxSections) Materials.push_back(std::move(material));
     }
   }
+  if (refused_count > 1) refused += "; " + std::to_string(refused_count - 1) + " more refused";
   LoadError = reader.Error();
+  if (!refused.empty()) LoadError = LoadError.empty() ? refused : refused + "; " + LoadError;
   return LoadError.empty();
 }
 

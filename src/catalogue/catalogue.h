@@ -8,6 +8,10 @@
 // character of an "@"-marked fragment); `trans` holds the name as shown in the
 // current language (UTF-8) and is rewritten by every language application.
 //
+// A pipe size whose wall is no pipe wall (an outside diameter or wall of 0 or
+// less, or a wall thicker than half the diameter) is refused: it is left out
+// of its material, and the load reports the line (the sections are read on).
+//
 // The reader is bounded: at most 512 groups and 512 materials are stored, at
 // most 510 entry lines a section, a line is read up to 64 KiB, the file up to
 // 64 MiB, and 512 blank or comment lines in a row end the file. Surplus lines
@@ -81,13 +85,14 @@ class Catalogue {
   std::vector<TRura> Materials;
   // Where the catalogue was read from; the context of its translations.
   std::string CatalogueFilePath;
-  // Why the last load returned false, with the line where it stopped.
+  // Why the last load returned false, with the line where it stopped or the
+  // first line it refused.
   std::string LoadError;
 
   // Empties both tables, then reads the catalogue. True when the whole source
-  // was read without an input/output error; after an error (or at the size
-  // limit) the sections stored before it stay, the one being read is
-  // dropped, and LoadError says what happened.
+  // was read without an input/output error and no pipe size was refused;
+  // after an error (or at the size limit) the sections stored before it
+  // stay, the one being read is dropped, and LoadError says what happened.
   bool LoadCatalogue(ByteSource& source);
   // Reads the file at `path` (false when it cannot be opened or read).
   bool LoadCatalogueFile(const std::string& path);
@@ -109,6 +114,7 @@ struct CatalogueLine {
   std::string mask;  // "0"/"1" per character; empty for a header
   bool header = false;
   bool end = false;  // end of the file (or 512 skipped lines in a row)
+  std::size_t line = 0;  // its physical line in the file, from 1
 };
 
 // Parses an entry line into its two numbers, description with mask, and DN.

@@ -13,8 +13,12 @@ namespace {
 TEST(NumberTexts, DigitGrouping) {
   EXPECT_EQ(GroupDigits("1234567"), "1 234 567");
   EXPECT_EQ(GroupDigits("-1234"), "-1 234");
-  EXPECT_EQ(GroupDigits("-123"), "- 123");  // the sign counts as a character
+  // The sign belongs to the number: no group blank ever follows it.
+  EXPECT_EQ(GroupDigits("-123"), "-123");
+  EXPECT_EQ(GroupDigits("-783765"), "-783 765");
+  EXPECT_EQ(GroupDigits("-1234567"), "-1 234 567");
   EXPECT_EQ(GroupDigits("123"), "123");
+  EXPECT_EQ(GroupDigits("123456"), "123 456");
   EXPECT_EQ(GroupDigits("0"), "0");
 }
 
@@ -25,7 +29,8 @@ TEST(NumberTexts, StressDisplacementForce) {
   EXPECT_EQ(StressText(226800000, ','), "227");
   EXPECT_EQ(StressText(0, ','), "0,000");
   EXPECT_EQ(ForceText(283950.77, ','), "283 951");
-  EXPECT_EQ(ForceText(-123.4, ','), "- 123");
+  EXPECT_EQ(ForceText(-123.4, ','), "-123");
+  EXPECT_EQ(ForceText(-783765.2, ','), "-783 765");
   EXPECT_EQ(ForceText(0.4, ','), "0");
   EXPECT_EQ(DisplacementText(0.0226, ','), "23");
   EXPECT_EQ(DisplacementText(0.027, ','), "27");

@@ -40,7 +40,7 @@ struct MessageCase {
 
 TEST(Recalculate, EveryCheckAnswersWithItsMessage) {
   const std::string wall_spill =  // a 12-character outside diameter runs into the wall window
-      "RURY\nStal\n0.012\n210000\n120\n0.1234567891 3.6 DN100\n";
+      "RURY\nStal\n0.012\n210000\n120\n1234567.8912 3.6 DN100\n";
   const std::string ap_zero = "RURY\nStal\n0.012\n210000\n120\n114.3 3.6 DN100\nKOMPENSATORY\nK\n0 100 DN100\n";
   const std::string fx_zero = "RURY\nStal\n0.012\n210000\n120\n114.3 3.6 DN100\nKOMPENSATORY\nK\n100 0 DN100\n";
   const std::string ap_spill =  // a 12-character area runs into the spring-rate window

@@ -156,6 +156,52 @@ TEST(Catalogue, EntryLines) {
   EXPECT_EQ(ParseCatalogueEntry("1 2 DN15", "0").opis, "");  // mask of another length
 }
 
+// A size whose wall is no pipe wall (a diameter or wall of 0 or less, a wall
+// thicker than half the diameter) would compute negative or empty sections:
+// the reader leaves it out, names its line and reports the load as failed.
+// Compensator variants are not sizes and stay as read.
+TEST(Catalogue, PipeSizesWithoutAPipeWallAreRefusedWithTheirLine) {
+  struct Case {
+    const char* line;
+    bool kept;
+  };
+  const Case cases[] = {
+      {"114.3 3.6 DN100", true},
+      {"100 50 DN100", true},    // a solid bar: the wall is half the diameter
+      {"100 50.01 DN100", false},
+      {"100 120 DN100", false},  // would give a negative wall area
+      {"100 0 DN100", false},
+      {"100 -1 DN100", false},
+      {"0 1 DN100", false},
+      {"-100 5 DN100", false},
+      {"114.3 3.6", false},      // no description: the wall is never read and stays 0
+      {"DN100 114.3 3.6", false},
+  };
+  for (const Case& k : cases) {
+    bool ok = true;
+    const Catalogue c = Load(std::string("RURY\nStal\n0.012\n210000\n120\n21.3 2.6 DN15\n") + k.line +
+                                 "\n33.7 3.2 DN25\nKOMPENSATORY\nK\n0 100 DN100\n",
+                             &ok);
+    ASSERT_EQ(c.Materials.size(), 1u) << k.line;
+    const TRura& m = c.Materials[0];
+    EXPECT_EQ(ok, k.kept) << k.line;
+    ASSERT_EQ(m.ilosc, k.kept ? 3 : 2) << k.line;
+    EXPECT_DOUBLE_EQ(m.tab[1].DN, k.kept ? 100 : 25) << k.line;
+    if (k.kept) {
+      EXPECT_EQ(c.LoadError, "") << k.line;
+    } else {
+      EXPECT_EQ(c.LoadError.rfind("pipe size at line 7 refused: ", 0), 0u) << c.LoadError;
+    }
+    EXPECT_EQ(c.CompensatorGroups.at(0).ilosc, 1) << k.line;
+  }
+  // Every refused line counts; the first is named.
+  const Catalogue two = Load("RURY\nStal\n0.012\n210000\n120\n\n0 0 DN1\n1 1 DN2\n2 1 DN3\n");
+  EXPECT_EQ(two.Materials[0].ilosc, 1);
+  EXPECT_EQ(two.LoadError,
+            "pipe size at line 7 refused: outside diameter 0, wall 0 (both must be above 0 and the wall at "
+            "most half the diameter); 1 more refused");
+}
+
 TEST(Catalogue, TextsAreCutAt128WithTheirMasks) {
   const std::string name(200, 'x');
   const Catalogue c = Load("KOMPENSATORY\n@" + name + "@\n1 2 DN15 @" + name + "@\n");

@@ -211,12 +211,14 @@ TEST(FrameChecks, RelationsBetweenInputsAndTheRunsTheyLeave) {
   for (const Case& k : cases) Check(k);
 }
 
-// The section checks, with pipes far beyond the shipped sizes: a wall of 0,
-// a 2 m pipe with a 200 mm wall (1.13 m2 of steel), and an 8 m pipe with a
+// The section checks, with pipes far beyond the shipped sizes: a pipe so
+// thin that its wall area (1e-406 m2) is 0 as a double (the catalogue
+// refuses a wall of 0 itself), a 2 m pipe with a 200 mm wall (1.13 m2 of
+// steel), and an 8 m pipe with a
 // 10 mm wall (0.25 m2 but 2.0 m4). The bores of the last two push the
 // lengths up to clear 1.5 and 3 bores.
 TEST(FrameChecks, SectionsOutsideTheirLimits) {
-  const std::string zero = PipeCatalogue("wall0.txt", "100 0 DN100");
+  const std::string zero = PipeCatalogue("wall0.txt", "1e-200 1e-201 DN100");
   const std::string heavy = PipeCatalogue("heavy.txt", "2000 200 DN2000");
   const std::string wide = PipeCatalogue("wide.txt", "8000 10 DN8000");
   const Case cases[] = {

@@ -98,7 +98,7 @@ TEST(ZorvanCalc, ChecksReachableFromTheCommandLine) {
       {kWorked, {"--set", "EditTemperaturaMontazu=-33", "--set", "EditTemperaturaTechnologiczna=300", "--tab", "3"},
        nullptr},
       {catalogue("empty.txt", ""), {"--tab", "3"}, "Rodzaj przewodu"},
-      {catalogue("spill.txt", steel + "0.1234567891 3.6 DN100\n"), {"--tab", "3"}, "Rodzaj przewodu ????"},
+      {catalogue("spill.txt", steel + "1234567.8912 3.6 DN100\n"), {"--tab", "3"}, "Rodzaj przewodu ????"},
       {catalogue("no_bellows.txt", steel + "114.3 3.6 DN100\n"), {"--tab", "4"}, "Typ kompensatora ???"},
       {catalogue("no_dn.txt", steel + "114.3 3.6 bez DN\nKOMPENSATORY\nK\n1 1 DN100\n"), {"--tab", "4"},
        "Typ kompensatora ???"},
@@ -128,6 +128,18 @@ TEST(ZorvanCalc, ChecksReachableFromTheCommandLine) {
       EXPECT_EQ(r.status, 0) << where << "\n" << r.out;
     }
   }
+}
+
+// A size with a wall thicker than the pipe would show a negative force on
+// the no-compensation tab; the catalogue refuses it and says where.
+TEST(ZorvanCalc, CatalogueWithARefusedPipeSizeIsNamedAndStops) {
+  const std::string file = TempFile("wall.txt", "RURY\nStal\n0.012\n210000\n120\n100 120 DN100\n");
+  const Outcome r = Calc({"--catalogue", file, "--tab", "3"});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "zorvan-calc: cannot read the catalogue \"" + file +
+                       "\": pipe size at line 6 refused: outside diameter 100, wall 120 (both must be above 0 "
+                       "and the wall at most half the diameter)\n");
 }
 
 TEST(ZorvanCalc, UsageErrorsAreStatus2WithOneLine) {
