@@ -173,10 +173,10 @@ bool LoadProjectFile(const ProjectWindows& w, const std::string& file_name, bool
     }
     edit("EditLokalizacja").SetText(line(5));
     saved.MaterialText = line(6);
-    SelectComboItemByText(combo("ComboBoxMaterial"), saved.MaterialText);
+    SelectSavedText(combo("ComboBoxMaterial"), saved.MaterialText);
     changed(combo("ComboBoxMaterial"));
     saved.PipeText = line(7);
-    SelectComboItemByText(combo("ComboBoxRura"), saved.PipeText);
+    SelectSavedText(combo("ComboBoxRura"), saved.PipeText);
     changed(combo("ComboBoxRura"));
     edit("EditTemperaturaMontazu").SetText(line(8));
     edit("EditTemperaturaTechnologiczna").SetText(line(9));
@@ -184,7 +184,7 @@ bool LoadProjectFile(const ProjectWindows& w, const std::string& file_name, bool
     std::size_t next = 11;
     for (std::string_view name : kGeometryEdits) edit(name).SetText(line(next++));
     saved.CompensatorText = line(24);
-    SelectComboItemByText(combo("ComboBoxMieszek"), saved.CompensatorText);
+    SelectSavedText(combo("ComboBoxMieszek"), saved.CompensatorText);
     next = 25;
     for (std::string_view name : kPressureAndDoubleZEdits) edit(name).SetText(line(next++));
   } catch (const std::exception&) {
@@ -192,6 +192,11 @@ bool LoadProjectFile(const ProjectWindows& w, const std::string& file_name, bool
   }
   buffer.SetLines({});
   return true;
+}
+
+void SelectSavedText(forms::ComboBox& combo, const std::string& text) {
+  if (combo.Count() > 0 && text::Trim(text).empty()) return;
+  SelectComboItemByText(combo, text);
 }
 
 void SelectComboItemByText(forms::ComboBox& combo, const std::string& text) {

@@ -254,6 +254,17 @@ TEST(ZorvanCalc, ShippedProgramRunsOnTheShippedCatalogue) {
   EXPECT_EQ(usage.status, 2);
 }
 
+// The shipped state file read as a project: its list lines are empty, so
+// the lists keep their first material, last pipe and last compensator.
+TEST(ZorvanCalc, ShippedStateFileComputesEveryTab) {
+  test::ShippedCopy program;
+  std::filesystem::copy_file(std::string(ZORVAN_BIN_DIR) + "/ZORVAN.ZRV", program.dir.Path("ZORVAN.ZRV"));
+  const Outcome r = Calc({program.dir.Path("ZORVAN.ZRV"), "--tab", "all"}, program.dir.Dir());
+  EXPECT_EQ(r.status, 0) << r.out << r.err;
+  EXPECT_EQ(r.out.find("error\t"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out, Calc({"--tab", "all"}, program.dir.Dir()).out);
+}
+
 // The program itself with a shipped language: English throughout, and the
 // shipped file holds every key, so it gains none.
 TEST(ZorvanCalc, ShippedProgramSpeaksTheShippedLanguages) {

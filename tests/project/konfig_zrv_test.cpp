@@ -232,7 +232,8 @@ TEST(ProjectFile, PlainTextWithByteOrderMarkAndShortFilesLoad) {
   EXPECT_EQ(loading->FormKompensacja->EditLokalizacja->Text(), "");
   EXPECT_EQ(loading->FormKompensacja->Edit2Zls->Text(), "");
   EXPECT_EQ(loading->FormKompensacja->PageControl->ActivePageIndex(), 0);
-  EXPECT_EQ(loading->FormKompensacja->ComboBoxMaterial->ItemIndex(), -1);
+  // A list line that is missing keeps the list's choice, as an empty one does.
+  EXPECT_EQ(loading->FormKompensacja->ComboBoxMaterial->ItemIndex(), 0);
 }
 
 TEST(ProjectFile, ForeignOrMissingFileChangesNothing) {
@@ -307,6 +308,58 @@ TEST(SelectComboItemByText, MatchesWholeTextsWithoutCase) {
     EXPECT_EQ(list.ItemIndex(), index) << text;
     EXPECT_FALSE(changed);
   }
+}
+
+// A saved list text selects its item again; an empty one (a state file
+// written before the lists were ever filled) keeps the list's own choice;
+// one that matches nothing selects nothing. An empty list still gets the
+// text as its one provisional item.
+TEST(SelectSavedText, EmptyTextKeepsTheListsChoice) {
+  Program program;
+  const auto app = program.Start();
+  forms::ComboBox& list = *app->FormWyborJezyka->ComboBoxJezyk;
+  for (const char* item : {"Stal P235GH", "Miedź"}) list.Add(item);
+  for (const auto& [text, index] : std::vector<std::pair<std::string, int>>{
+           {"", 1}, {"  ", 1}, {"stal p235gh", 0}, {"Miedz", -1}}) {
+    list.SetItemIndex(1);
+    bool changed = false;
+    list.OnChange = [&changed] { changed = true; };
+    SelectSavedText(list, text);
+    EXPECT_EQ(list.ItemIndex(), index) << '"' << text << '"';
+    EXPECT_FALSE(changed);
+  }
+  list.Clear();
+  SelectSavedText(list, "");
+  EXPECT_EQ(list.Items(), std::vector<std::string>{"-"});
+  EXPECT_EQ(list.ItemIndex(), 0);
+}
+
+// A project (or the shipped state file) whose list lines are empty keeps
+// the first material, its last pipe and that pipe's last compensator, and
+// every tab computes.
+TEST(ProjectFile, EmptyListLinesKeepTheListsChoice) {
+  Program program;
+  const auto fresh = program.Start();
+  const TFormKompensacja& expected = *fresh->FormKompensacja;
+  const auto app = program.Start();
+  app->FormKompensacja->ComboBoxMaterial->UserSelect(2);
+  app->FormKompensacja->ComboBoxMaterial->UserSelect(0);
+  const std::string state = program.dir.Path("ZORVAN.ZRV");
+  fs::copy_file(std::string(ZORVAN_BIN_DIR) + "/ZORVAN.ZRV", state);
+  ASSERT_TRUE(LoadProjectFile(*app, state, false));
+  const TFormKompensacja& f = *app->FormKompensacja;
+  EXPECT_EQ(f.ComboBoxMaterial->ItemIndex(), 0);
+  EXPECT_EQ(f.ComboBoxRura->Text(), expected.ComboBoxRura->Text());
+  EXPECT_EQ(f.ComboBoxMieszek->Text(), expected.ComboBoxMieszek->Text());
+  EXPECT_NE(f.ComboBoxMieszek->ItemIndex(), -1);
+  for (int tab = kTabL; tab <= kTabDoubleZ; ++tab) {
+    app->FormKompensacja->Recalculate(tab);
+    EXPECT_EQ(f.LabelErr->Caption(), "") << "tab " << tab;
+  }
+  // A text that no longer matches an item leaves its list without a
+  // selection.
+  ASSERT_TRUE(LoadProjectFile(*app, WriteProject(program, *app, {{7, "Stal: brak"}}), false));
+  EXPECT_EQ(f.ComboBoxRura->ItemIndex(), -1);
 }
 
 // --- The state file ---
