@@ -232,8 +232,9 @@ TEST(ProjectFile, PlainTextWithByteOrderMarkAndShortFilesLoad) {
   EXPECT_EQ(loading->FormKompensacja->EditLokalizacja->Text(), "");
   EXPECT_EQ(loading->FormKompensacja->Edit2Zls->Text(), "");
   EXPECT_EQ(loading->FormKompensacja->PageControl->ActivePageIndex(), 0);
-  // A list line that is missing keeps the list's choice, as an empty one does.
-  EXPECT_EQ(loading->FormKompensacja->ComboBoxMaterial->ItemIndex(), 0);
+  // A list line that is missing keeps the list's choice (the previous
+  // file's material), as an empty one does.
+  EXPECT_EQ(loading->FormKompensacja->ComboBoxMaterial->ItemIndex(), 1);
 }
 
 TEST(ProjectFile, ForeignOrMissingFileChangesNothing) {
