@@ -10,19 +10,39 @@
 namespace zorvan {
 namespace {
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// Whether the catalogue's bytes are UTF-8 rather than Windows-1250: valid
+// UTF-8 after a byte-order mark, or valid UTF-8 that holds a multi-byte
+// character. Plain ASCII reads the same either way; Windows-1250 text with
+// letters beyond ASCII is practically never valid UTF-8.
+bool IsUtf8Catalogue(std::string_view bytes) {
+  if (bytes.starts_with(kByteOrderMark)) return text::IsValidUtf8(bytes.substr(kByteOrderMark.size()));
+  return std::any_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }) &&
+         text::IsValidUtf8(bytes);
+}
+
+// What stopped the reading of the file before its end.
+enum class Stop { None, ReadError, TooLarge };
+
 // Turns physical lines into significant lines: comments and blank lines are
-// skipped, tabs become blanks, "," becomes "." and ":" becomes ";", and the
-// "@" marks become the mask.
+// skipped, the text is decoded to UTF-8, tabs become blanks, "," becomes "."
+// and ":" becomes ";", and the "@" marks become the mask (one mark for each
+// character).
 class CatalogueLineReader {
  public:
-  explicit CatalogueLineReader(ByteSource& source)
-      : lines_(source, Catalogue::kMaxLine, Catalogue::kMaxFile) {}
-  bool Failed() const noexcept { return lines_.Failed() || lines_.TooLarge(); }
+  // `bytes`: the file as read, without a UTF-8 byte-order mark; `stop`: why
+  // the reading ended before the file's end, if it did.
+  CatalogueLineReader(std::string_view bytes, bool utf8, Stop stop)
+      : memory_(bytes), lines_(memory_, Catalogue::kMaxLine, Catalogue::kMaxFile), utf8_(utf8), stop_(stop) {}
+  // True once the lines read so far reach the point where the reading of the
+  // file stopped.
+  bool Failed() const noexcept { return exhausted_ && stop_ != Stop::None; }
   // What stopped the reading, or empty.
   std::string Error() const {
     const std::string at = " at line " + std::to_string(lines_.LineNumber() + 1);
-    if (lines_.Failed()) return "read error" + at;
-    if (lines_.TooLarge())
+    if (stop_ == Stop::ReadError) return "read error" + at;
+    if (stop_ == Stop::TooLarge)
       return "larger than " + std::to_string(Catalogue::kMaxFile >> 20) + " MiB, stopped" + at;
     return {};
   }
@@ -32,7 +52,12 @@ class CatalogueLineReader {
     std::string raw;
     std::string_view significant;
     for (std::size_t skipped = 0;; ++skipped) {
-      if (skipped == Catalogue::kMaxSkippedLines || !lines_.Next(raw)) {
+      if (skipped == Catalogue::kMaxSkippedLines) {
+        out.end = true;
+        return out;
+      }
+      if (!lines_.Next(raw)) {
+        exhausted_ = true;
         out.end = true;
         return out;
       }
@@ -45,7 +70,7 @@ class CatalogueLineReader {
         break;
       }
     }
-    std::string prepared(significant);
+    std::string prepared = utf8_ ? std::string(significant) : text::Cp1250ToUtf8(significant);
     for (char& c : prepared) {
       if (c == '\t') c = ' ';
       else if (c == ',') c = '.';
@@ -59,23 +84,31 @@ class CatalogueLineReader {
       return out;
     }
     bool marking = false;
-    for (char c : trimmed) {
-      if (c == '@') {
+    for (std::size_t i = 0; i < trimmed.size();) {
+      if (trimmed[i] == '@') {
         marking = !marking;
+        ++i;
         continue;
       }
-      out.text += c;
+      const std::size_t end = text::CharEnd(trimmed, i);
+      out.text.append(trimmed.substr(i, end - i));
       out.mask += marking ? '1' : '0';
+      i = end;
     }
     return out;
   }
 
  private:
+  MemorySource memory_;
   LineReader lines_;
+  bool utf8_;
+  Stop stop_;
+  bool exhausted_ = false;
 };
 
 void CutText(std::string& text, std::string& mask) {
-  if (text.size() > Catalogue::kMaxText) text.resize(Catalogue::kMaxText);
+  if (text::CharCount(text) > Catalogue::kMaxText)
+    text = text::CopyChars(text, 1, static_cast<std::ptrdiff_t>(Catalogue::kMaxText));
   if (mask.size() > Catalogue::kMaxText) mask.resize(Catalogue::kMaxText);
 }
 
@@ -92,16 +125,19 @@ double PropertyNumber(const CatalogueLine& line) {
 // A section name: a header word in that place is a name like any other.
 void TakeName(const CatalogueLine& line, Str128& nazwa, Str128& miejsce) {
   nazwa = line.text + ":";
-  miejsce = (line.header ? std::string(line.text.size(), '0') : line.mask) + "0";
+  miejsce = (line.header ? std::string(text::CharCount(line.text), '0') : line.mask) + "0";
   CutText(nazwa, miejsce);
 }
 
+// The text and its mask are edited together, character for character; a
+// blank is one byte, so blanks cut from the ends are as many mask places.
 void TrimBoth(std::string& text, std::string& mask) {
   std::size_t b = 0, e = text.size();
   while (b < e && text[b] == ' ') ++b;
   while (e > b && text[e - 1] == ' ') --e;
+  const std::size_t trailing = text.size() - e;
   text = text.substr(b, e - b);
-  mask = mask.substr(b, e - b);
+  mask = mask.substr(b, mask.size() - b - trailing);
 }
 
 // Cuts the token before the first blank and the blanks after it off the front.
@@ -111,8 +147,8 @@ bool TakeToken(std::string& text, std::string& mask, std::string& token) {
   token = text.substr(0, space);
   std::size_t next = space;
   while (next < text.size() && text[next] == ' ') ++next;
+  mask.erase(0, text::CharCount(std::string_view(text).substr(0, next)));
   text.erase(0, next);
-  mask.erase(0, next);
   return true;
 }
 
@@ -120,7 +156,7 @@ bool TakeToken(std::string& text, std::string& mask, std::string& token) {
 
 CatalogueEntry ParseCatalogueEntry(std::string text, std::string mask) {
   CatalogueEntry e;
-  if (text.size() != mask.size()) return e;
+  if (text::CharCount(text) != mask.size()) return e;
   TrimBoth(text, mask);
   std::string token;
   if (!TakeToken(text, mask, token) || !TokenNumber(token, e.first)) {
@@ -136,7 +172,7 @@ CatalogueEntry ParseCatalogueEntry(std::string text, std::string mask) {
   CutText(text, mask);
   e.opis = text;
   e.miejsce = mask;
-  if (e.opis.size() >= 3 && (e.opis[0] == 'D' || e.opis[0] == 'd') &&
+  if (text::CharCount(e.opis) >= 3 && (e.opis[0] == 'D' || e.opis[0] == 'd') &&
       (e.opis[1] == 'N' || e.opis[1] == 'n')) {
     std::string rest(text::Trim(std::string_view(e.opis).substr(2)));
     rest += ' ';
@@ -180,7 +216,17 @@ bool Catalogue::LoadCatalogueFile(const std::string& path) {
 bool Catalogue::LoadCatalogue(ByteSource& source) {
   ReleaseCatalogue();
   LoadError.clear();
-  CatalogueLineReader reader(source);
+  // The whole file (within the size limit) comes first: whether it is UTF-8
+  // is known only once every byte has been seen.
+  std::string bytes;
+  const ReadAllStatus status = ReadPrefix(source, kMaxFile, bytes);
+  const Stop stop = status == ReadAllStatus::Failed     ? Stop::ReadError
+                    : status == ReadAllStatus::TooLarge ? Stop::TooLarge
+                                                        : Stop::None;
+  std::string_view content = bytes;
+  const bool utf8 = IsUtf8Catalogue(content);
+  if (utf8 && content.starts_with(kByteOrderMark)) content.remove_prefix(kByteOrderMark.size());
+  CatalogueLineReader reader(content, utf8, stop);
   CatalogueLine line = reader.Next();
 
   // The pipe sizes refused: the first with its line, and how many.
@@ -247,7 +293,15 @@ void Catalogue::ReleaseCatalogue() {
 
 void TranslateCatalogueName(const Str128& name, const Str128& mask, std::string& trans,
                             const FragmentLookup& lookup, std::string_view context) {
-  if (name.size() != mask.size()) return;
+  // The mask has a place for each character: at[i] is the byte offset of
+  // character i, at[count] the end of the name.
+  std::vector<std::size_t> at;
+  for (std::size_t i = 0; i < name.size(); i = text::CharEnd(name, i)) at.push_back(i);
+  if (at.size() != mask.size()) return;
+  at.push_back(name.size());
+  auto chars = [&](std::size_t from, std::size_t to) {
+    return std::string_view(name).substr(at[from], at[to] - at[from]);
+  };
   std::string out;
   std::size_t pos = 0;
   for (int run = 0; run < 2; ++run) {
@@ -255,13 +309,13 @@ void TranslateCatalogueName(const Str128& name, const Str128& mask, std::string&
     if (begin == std::string::npos) break;
     std::size_t end = mask.find_first_not_of('1', begin);
     if (end == std::string::npos) end = mask.size();
-    out += text::Cp1250ToUtf8(std::string_view(name).substr(pos, begin - pos));
-    const std::string fragment = text::Cp1250ToUtf8(std::string_view(name).substr(begin, end - begin));
+    out += chars(pos, begin);
+    const std::string fragment(chars(begin, end));
     std::string translated = lookup ? lookup(fragment, context) : std::string();
     out += translated.empty() ? fragment : translated;
     pos = end;
   }
-  out += text::Cp1250ToUtf8(std::string_view(name).substr(pos));
+  out += chars(pos, mask.size());
   trans = std::move(out);
 }
 

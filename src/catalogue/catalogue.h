@@ -1,12 +1,16 @@
 #pragma once
 // The catalogue of pipe materials, pipe sizes and bellows compensators.
 //
-// Read once at start-up from "ZORVANFIXDAT.TXT" beside the program: 8-bit
-// Windows-1250 text in "RURY" (material) and "KOMPENSATORY" (compensator
-// group) sections. Names and descriptions are held as read (Windows-1250
-// bytes, at most 128) with a translation mask beside them ("1" for every
-// character of an "@"-marked fragment); `trans` holds the name as shown in the
-// current language (UTF-8) and is rewritten by every language application.
+// Read once at start-up from "ZORVANFIXDAT.TXT" beside the program: text in
+// "RURY" (material) and "KOMPENSATORY" (compensator group) sections, 8-bit
+// Windows-1250 as the program has always written it, or UTF-8 as editors on
+// other systems save it (a file that is valid UTF-8 and begins with a
+// byte-order mark or holds a multi-byte character; any other file is
+// Windows-1250). Names and descriptions are held as read, decoded to UTF-8
+// and cut to 128 characters, with a translation mask beside them (one "1"
+// for every character of an "@"-marked fragment, "0" for every other);
+// `trans` holds the name as shown in the current language and is rewritten
+// by every language application.
 //
 // A pipe size whose wall is no pipe wall (an outside diameter or wall of 0 or
 // less, or a wall thicker than half the diameter) is refused: it is left out
@@ -27,7 +31,7 @@
 
 namespace zorvan {
 
-// A catalogue text: Windows-1250 bytes, at most kMaxText of them.
+// A catalogue text: UTF-8, at most kMaxText characters.
 using Str128 = std::string;
 
 struct TOpisKompensatora {
@@ -102,15 +106,16 @@ class Catalogue {
   void TranslateAll(const FragmentLookup& lookup);
 };
 
-// Sets `trans` (UTF-8) from a catalogue text and its mask: the first two runs
-// of marked characters are looked up and replaced by a non-empty translation.
-// A mask of another length leaves `trans` as it was.
+// Sets `trans` from a catalogue text and its mask: the first two runs of
+// marked characters are looked up and replaced by a non-empty translation.
+// A mask whose length is not the text's number of characters leaves `trans`
+// as it was.
 void TranslateCatalogueName(const Str128& name, const Str128& mask, std::string& trans,
                             const FragmentLookup& lookup, std::string_view context);
 
 // One prepared catalogue line: ReadCatalogueLine's result.
 struct CatalogueLine {
-  std::string text;  // Windows-1250
+  std::string text;  // UTF-8
   std::string mask;  // "0"/"1" per character; empty for a header
   bool header = false;
   bool end = false;  // end of the file (or 512 skipped lines in a row)

@@ -25,19 +25,27 @@ std::size_t FileSource::Read(char* buf, std::size_t n) {
   return k;
 }
 
-ReadAllStatus ReadAll(ByteSource& source, std::size_t max_bytes, std::string& out) {
+ReadAllStatus ReadPrefix(ByteSource& source, std::size_t max_bytes, std::string& out) {
   out.clear();
   char buf[65536];
   for (;;) {
+    // One byte beyond the limit tells a source that ends there from a
+    // longer one.
     const std::size_t want = std::min(sizeof buf, max_bytes - out.size() + 1);
     const std::size_t k = source.Read(buf, want);
     if (k == 0) return source.Failed() ? ReadAllStatus::Failed : ReadAllStatus::Ok;
     if (out.size() + k > max_bytes) {
-      out.clear();
+      out.append(buf, max_bytes - out.size());
       return ReadAllStatus::TooLarge;
     }
     out.append(buf, k);
   }
+}
+
+ReadAllStatus ReadAll(ByteSource& source, std::size_t max_bytes, std::string& out) {
+  const ReadAllStatus status = ReadPrefix(source, max_bytes, out);
+  if (status == ReadAllStatus::TooLarge) out.clear();
+  return status;
 }
 
 namespace {

@@ -51,6 +51,10 @@ class FileSource final : public ByteSource {
 // a pipe without end cannot exhaust memory.
 enum class ReadAllStatus { Ok, Failed, TooLarge };
 ReadAllStatus ReadAll(ByteSource& source, std::size_t max_bytes, std::string& out);
+// The same, but `out` keeps what was read before the end: the first
+// `max_bytes` when the source is TooLarge, what came before the error when
+// it Failed. For readers that use what they can read of a file.
+ReadAllStatus ReadPrefix(ByteSource& source, std::size_t max_bytes, std::string& out);
 
 // Splits a byte source into physical lines. A line ends at LF, CR LF or a lone
 // CR. Only the first `max_line` bytes of a line are kept; the rest is read

@@ -29,6 +29,12 @@ std::size_t CharCount(std::string_view s) noexcept {
   return n;
 }
 
+std::size_t CharEnd(std::string_view s, std::size_t i) noexcept {
+  ++i;
+  while (i < s.size() && IsContinuation(static_cast<unsigned char>(s[i]))) ++i;
+  return i;
+}
+
 std::string CopyChars(std::string_view s, std::ptrdiff_t pos, std::ptrdiff_t count) {
   if (pos < 1) {
     count += pos - 1;

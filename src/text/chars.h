@@ -17,6 +17,10 @@ namespace zorvan::text {
 // Number of characters (code points) in s.
 std::size_t CharCount(std::string_view s) noexcept;
 
+// The byte offset just past the character that starts at byte offset i
+// (i < s.size()): past its continuation bytes.
+std::size_t CharEnd(std::string_view s, std::size_t i) noexcept;
+
 // The characters at positions pos .. pos+count-1 (1-based). Positions before 1
 // count from 1; a range past the end is cut at the end; nothing is read
 // outside s.

@@ -124,6 +124,16 @@ char32_t DecodeUtf8(std::string_view s, std::size_t& i) noexcept {
   return cp;
 }
 
+bool IsValidUtf8(std::string_view s) noexcept {
+  for (std::size_t i = 0; i < s.size();) {
+    const std::size_t start = i;
+    // U+FFFD written out is valid; only a malformed sequence decodes to it
+    // in any other form.
+    if (DecodeUtf8(s, i) == kInvalidChar && s.substr(start, i - start) != "\xEF\xBF\xBD") return false;
+  }
+  return true;
+}
+
 std::optional<unsigned char> Cp1250FromCodePoint(char32_t cp) noexcept {
   if (cp < 0x80) return static_cast<unsigned char>(cp);
   const auto& t = ReverseTable();

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <random>
 
+#include "text/chars.h"
+
 namespace zorvan {
 namespace {
 
@@ -202,14 +204,63 @@ TEST(Catalogue, PipeSizesWithoutAPipeWallAreRefusedWithTheirLine) {
             "most half the diameter); 1 more refused");
 }
 
-TEST(Catalogue, TextsAreCutAt128WithTheirMasks) {
-  const std::string name(200, 'x');
-  const Catalogue c = Load("KOMPENSATORY\n@" + name + "@\n1 2 DN15 @" + name + "@\n");
-  ASSERT_EQ(c.CompensatorGroups.size(), 1u);
-  EXPECT_EQ(c.CompensatorGroups[0].nazwa.size(), 128u);
-  EXPECT_EQ(c.CompensatorGroups[0].miejsce.size(), 128u);
-  EXPECT_EQ(c.CompensatorGroups[0].tab[0].opis.size(), 128u);
-  EXPECT_EQ(c.CompensatorGroups[0].tab[0].miejsce.size(), 128u);
+// Texts count characters, in a Windows-1250 file and in a UTF-8 one alike.
+TEST(Catalogue, TextsAreCutAt128CharactersWithTheirMasks) {
+  std::string polish;
+  for (int i = 0; i < 200; ++i) polish += "ą";
+  for (const std::string& name : {std::string(200, 'x'), std::string(200, '\xB9'), polish}) {
+    const Catalogue c = Load("KOMPENSATORY\n@" + name + "@\n1 2 DN15 " + name + " @" + name + "@\n");
+    ASSERT_EQ(c.CompensatorGroups.size(), 1u);
+    const TKompensator& g = c.CompensatorGroups[0];
+    EXPECT_EQ(text::CharCount(g.nazwa), 128u);
+    EXPECT_EQ(g.miejsce, std::string(128, '1'));
+    ASSERT_EQ(g.ilosc, 1);
+    EXPECT_EQ(text::CharCount(g.tab[0].opis), 128u);
+    EXPECT_EQ(g.tab[0].miejsce, std::string(128, '0'));
+    EXPECT_EQ(text::CopyChars(g.nazwa, 128, 1), name == polish || name[0] != 'x' ? "ą" : "x");
+  }
+}
+
+// A catalogue saved as UTF-8 (with a byte-order mark, or holding multi-byte
+// characters) reads as UTF-8; anything else as Windows-1250, as before.
+TEST(Catalogue, Utf8FilesReadAsUtf8AndOthersAsWindows1250) {
+  const std::string body = "RURY\n@Stal węglowa@ P235GH\n0.012\n210000\n120\n21.3 2.6 DN15 @bez szwu@ ąę\n";
+  const std::string cp1250 = "RURY\n@Stal w\xEAglowa@ P235GH\n0.012\n210000\n120\n21.3 2.6 DN15 @bez szwu@ \xB9\xEA\n";
+  struct Case {
+    const char* what;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF" + body},
+      {"UTF-8 without one", body},
+      {"Windows-1250", cp1250},
+      {"Windows-1250 after a byte-order mark comment", "; \xEF\xBB\xBF\n" + cp1250},
+      // Invalid as UTF-8 as a whole: the valid sequence of a UTF-8 "ś" in a
+      // comment reads as two Windows-1250 characters and harms nothing.
+      {"Windows-1250 with a UTF-8 look-alike", "; \xC5\x9B\n" + cp1250},
+  };
+  const auto lookup = [](std::string_view fragment, std::string_view) -> std::string {
+    return fragment == "Stal węglowa" ? "Carbon steel" : "";
+  };
+  for (const Case& k : cases) {
+    Catalogue c = Load(k.bytes);
+    ASSERT_EQ(c.Materials.size(), 1u) << k.what;
+    c.TranslateAll(nullptr);
+    const TRura& m = c.Materials[0];
+    EXPECT_EQ(m.trans, "Stal węglowa P235GH:") << k.what;
+    EXPECT_EQ(m.miejsce, std::string(12, '1') + std::string(8, '0')) << k.what;
+    ASSERT_EQ(m.ilosc, 1) << k.what;
+    EXPECT_EQ(m.tab[0].trans, "DN15 bez szwu ąę") << k.what;
+    EXPECT_EQ(m.tab[0].miejsce, std::string(5, '0') + std::string(8, '1') + "000") << k.what;
+    c.TranslateAll(lookup);
+    EXPECT_EQ(c.Materials[0].trans, "Carbon steel P235GH:") << k.what;
+  }
+  // A byte-order mark before text that is no UTF-8 is Windows-1250 text:
+  // the first line is then no header.
+  EXPECT_TRUE(Load("\xEF\xBB\xBFRURY\nM\xEA\n0.012\n210000\n120\n").Materials.empty());
+  const Catalogue ascii = Load("\xEF\xBB\xBFRURY\nM\n0.012\n210000\n120\n");
+  ASSERT_EQ(ascii.Materials.size(), 1u);
+  EXPECT_EQ(ascii.Materials[0].nazwa, "M:");
 }
 
 TEST(Catalogue, TranslateCatalogueName) {
@@ -232,8 +283,9 @@ TEST(Catalogue, TranslateCatalogueName) {
                   lookup),
             "Compensator x seamless y Kompensator");
   EXPECT_EQ(Trans("abc", "01"), "unchanged");  // mask of another length
-  // Windows-1250 names come out as UTF-8.
-  EXPECT_EQ(Trans("Mied\x9F:", "000000"), "Miedź:");
+  // Characters are counted, not bytes.
+  EXPECT_EQ(Trans("Miedź:", "111110", lookup), "Miedź:");
+  EXPECT_EQ(Trans("Miedź Kompensator", "000000" + std::string(11, '1'), lookup), "Miedź Compensator");
 }
 
 TEST(Catalogue, TranslationIsTheSameHoweverOftenApplied) {
@@ -290,7 +342,7 @@ TEST(Catalogue, HostileInputsEndCleanly) {
     bool ok = false;
     const Catalogue c = Load(*text, &ok);
     EXPECT_TRUE(ok);
-    for (const auto& m : c.Materials) EXPECT_LE(m.nazwa.size(), 128u);
+    for (const auto& m : c.Materials) EXPECT_LE(text::CharCount(m.nazwa), 128u);
   }
   const Catalogue crs = Load(cr_only);
   ASSERT_EQ(crs.Materials.size(), 1u);
