@@ -26,8 +26,15 @@ void TFormKompensacja::ObliczeniaKompensatorMieszkowy() {
   if (_cis > 99) return ShowCalcError(cisnienie + ">99" + LabelJednostkaCisnienia->Caption());
 
   const std::string item = ComboBoxMieszek->Text();
-  if (!SplitItem(item, _GrupaKompensatorow, _NazwaKompensatora))
-    return ShowCalcError(LabelTypKompensatora->Caption() + " ???");
+  // A group whose name is too long for column 1 has lost its ":" to the cut;
+  // its item is known by its place in the list.
+  if (!SplitItem(item, _GrupaKompensatorow, _NazwaKompensatora)) {
+    const TKompensator* group = nullptr;
+    const TOpisKompensatora* variant = SelectedVariant(group);
+    if (!variant) return ShowCalcError(LabelTypKompensatora->Caption() + " ???");
+    _GrupaKompensatorow = NameBeforeColon(group->trans);
+    _NazwaKompensatora = std::string(text::Trim(variant->trans));
+  }
   const std::string ap = ItemWindow(item, 45, 13);
   if (ap.empty()) return ShowCalcError(LabelMAp->Caption() + " ?");
   if (text::ParseNumber(ap, _Ap) != 0) return ShowCalcError(LabelMAp->Caption() + " ??");

@@ -57,6 +57,18 @@ class TFormKompensacja final : public forms::Form {
   void OkreslenieRoznicyTemperatury();
   void EditTemperaturaMontazuChange();
   void EditTemperaturaTechnologicznaChange();
+  // The catalogue entries of the selected items, known by their place in the
+  // lists rather than by their text: item i of ComboBoxRura is size i + 1 of
+  // the material selected in ComboBoxMaterial, and item i of ComboBoxMieszek
+  // the (i + 1)-th variant, in catalogue order, whose DN equals DN_, as the
+  // pipe change built the list. Null (and `material` or `group` untouched)
+  // when the lists are out of step with the catalogue: a count that differs,
+  // nothing selected, or an item that is not the one the chain would have
+  // put in that place (a provisional item of a project file). An item whose
+  // name is too long for column 1 has lost its ":" to the cut, and is known
+  // this way.
+  const TOpisRury* SelectedPipeSize(const TRura*& material) const;
+  const TOpisKompensatora* SelectedVariant(const TKompensator*& group) const;
 
   // --- Recalculation (calc/recalculate.cpp) ---
   // TabIndex kTabL..kTabDoubleZ computes that tab; any other value (normally

@@ -38,9 +38,40 @@ void TFormKompensacja::ComboBoxMaterialChange() {
   Recalculate(kActiveTab);
 }
 
+const TOpisRury* TFormKompensacja::SelectedPipeSize(const TRura*& material) const {
+  const auto& materials = catalogue().Materials;
+  const int m = ComboBoxMaterial->ItemIndex(), p = ComboBoxRura->ItemIndex();
+  if (ComboBoxMaterial->Count() != materials.size() || m < 0 || p < 0) return nullptr;
+  const TRura& selected = materials[static_cast<std::size_t>(m)];
+  if (ComboBoxRura->Count() != static_cast<std::size_t>(selected.ilosc)) return nullptr;
+  const TOpisRury& size = selected.tab[static_cast<std::size_t>(p)];
+  if (ComboBoxRura->Text() != PipeItem(selected, size, DecimalSeparator)) return nullptr;
+  material = &selected;
+  return &size;
+}
+
+const TOpisKompensatora* TFormKompensacja::SelectedVariant(const TKompensator*& group) const {
+  const int selected = ComboBoxMieszek->ItemIndex();
+  const TKompensator* found_group = nullptr;
+  const TOpisKompensatora* found = nullptr;
+  std::size_t place = 0;
+  for (const auto& g : catalogue().CompensatorGroups)
+    for (int i = 0; i < g.ilosc; ++i)
+      if (g.tab[i].DN == DN_ && static_cast<int>(place++) == selected) {
+        found_group = &g;
+        found = &g.tab[i];
+      }
+  if (!found || place != ComboBoxMieszek->Count() ||
+      ComboBoxMieszek->Text() != CompensatorItem(*found_group, *found, DecimalSeparator))
+    return nullptr;
+  group = found_group;
+  return found;
+}
+
 void TFormKompensacja::ComboBoxRuraChange() {
   const std::string item = ComboBoxRura->Text();
-  if (item.find(':') == std::string::npos) return;
+  const TRura* material = nullptr;
+  if (item.find(':') == std::string::npos && !SelectedPipeSize(material)) return;
   const std::string dn_text(text::Trim(text::DropChars(item, 83)));
   ComboBoxMieszek->Clear();
   if (dn_text.empty() || text::ParseNumber(dn_text, DN_) != 0) {

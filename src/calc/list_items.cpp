@@ -36,6 +36,11 @@ bool SplitItem(std::string_view item, std::string& head, std::string& name) {
   return true;
 }
 
+std::string NameBeforeColon(std::string_view trans) {
+  if (trans.ends_with(':')) trans.remove_suffix(1);
+  return std::string(trans);
+}
+
 std::string MaterialItem(const TRura& m, char separator) {
   return ListItem(m.trans + " ", m.t, m.e, m.g, true, separator);
 }

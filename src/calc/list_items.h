@@ -31,6 +31,10 @@ std::string ItemWindow(std::string_view item, int pos, int count);
 // has no ":" (no item selected).
 bool SplitItem(std::string_view item, std::string& head, std::string& name);
 
+// A material or group name as the split of a fitting item gives it: its
+// translated name without the ":" that ends it.
+std::string NameBeforeColon(std::string_view trans);
+
 std::string MaterialItem(const TRura& material, char separator);
 std::string PipeItem(const TRura& material, const TOpisRury& pipe, char separator);
 std::string CompensatorItem(const TKompensator& group, const TOpisKompensatora& variant, char separator);

@@ -7,6 +7,7 @@
 #include "calc/form_kompensacja.h"
 #include "calc/list_items.h"
 #include "catalogue/catalogue.h"
+#include "text/chars.h"
 #include "text/numbers.h"
 
 namespace zorvan {
@@ -43,7 +44,16 @@ void TFormKompensacja::Recalculate(int TabIndex) {
   try {
     const std::string& rodzaj = LabelRodzajPrzewodu->Caption();
     const std::string item = ComboBoxRura->Text();
-    if (!SplitItem(item, _NazwaMaterialu, _Rura)) return ShowCalcError(rodzaj);
+    // A material whose name is too long for column 1 has lost its ":" to the
+    // cut; its item is known by its place in the lists, and its names are
+    // the catalogue's.
+    const TRura* found = nullptr;
+    if (!SplitItem(item, _NazwaMaterialu, _Rura)) {
+      const TOpisRury* size = SelectedPipeSize(found);
+      if (!size) return ShowCalcError(rodzaj);
+      _NazwaMaterialu = NameBeforeColon(found->trans);
+      _Rura = std::string(text::Trim(size->trans));
+    }
     // Column 2 with its blank neighbours, and the tail of column 2's filling
     // with the first 11 characters of column 3.
     const std::string dz = ItemWindow(item, 45, 21);
@@ -54,19 +64,20 @@ void TFormKompensacja::Recalculate(int TabIndex) {
     if (text::ParseNumber(gr, _Gr) != 0) return ShowCalcError(rodzaj + " ????");
     di = (_Dz - 2 * _Gr) / 1000;
 
-    // The material is the one the pipe item names. An exact name match wins,
-    // so that a material whose name begins like another one's ("Stal" after
-    // "Stal nierdzewna") keeps its own properties; a prefix match remains for
-    // a translated name that itself holds a colon.
+    // The material is the one the pipe item names (or, for a long name, the
+    // one it belongs to). An exact name match wins, so that a material whose
+    // name begins like another one's ("Stal" after "Stal nierdzewna") keeps
+    // its own properties; a prefix match remains for a translated name that
+    // itself holds a colon.
     _E = 0;
     _at = 0;
-    const TRura* found = nullptr;
     const std::string exact = _NazwaMaterialu + ":";
-    for (const auto& m : catalogue().Materials)
-      if (m.trans == exact) {
-        found = &m;
-        break;
-      }
+    if (!found)
+      for (const auto& m : catalogue().Materials)
+        if (m.trans == exact) {
+          found = &m;
+          break;
+        }
     if (!found)
       for (const auto& m : catalogue().Materials)
         if (m.trans.compare(0, _NazwaMaterialu.size(), _NazwaMaterialu) == 0) {

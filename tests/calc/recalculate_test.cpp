@@ -9,6 +9,7 @@
 
 #include "calc/list_items.h"
 #include "support/fixture.h"
+#include "text/chars.h"
 
 namespace zorvan {
 namespace {
@@ -156,6 +157,115 @@ TEST(Recalculate, AMaterialNamedLikeTheStartOfAnotherKeepsItsOwnProperties) {
   EXPECT_DOUBLE_EQ(c.form._at, 0.012);
   EXPECT_DOUBLE_EQ(c.form._gw, 120);
   EXPECT_EQ(c.Row(3, 4), "227");  // 210000 * 0.012 * 90 / 1000 MPa
+}
+
+// A name of `chars` characters (its colon not counted) that starts with
+// `start`.
+std::string Name(const std::string& start, std::size_t chars) {
+  std::string name = start;
+  while (text::CharCount(name) < chars) name += "ż";
+  return name;
+}
+
+// The worked example's steel and bellows under names of the given lengths.
+std::string WorkedExampleNamed(const std::string& material, const std::string& group) {
+  return "RURY\n" + material + "\n0.012\n210000\n120\n21.3 2.6 DN15\n114.3 3.6 DN100\nKOMPENSATORY\n" + group +
+         "\n10 10 DN15\n100 100 DN100\n";
+}
+
+// A material or group name of 42 characters or more pushes its colon out of
+// column 1 of the item; the item is then known by its place in the list.
+// Names that fit are split at their colon as ever (the pipe or variant text
+// then being what column 1 shows of it).
+TEST(Recalculate, LongMaterialAndGroupNamesAreKnownByTheirPlace) {
+  struct Case {
+    std::size_t material_chars, group_chars;
+    const char *pipe, *variant;  // _Rura and _NazwaKompensatora
+  };
+  const Case cases[] = {
+      {4, 11, "DN100", "DN100"},
+      {41, 41, "¬", "¬"},          // the colon is the 42nd character: the name fits
+      {42, 42, "DN100", "DN100"},  // the colon would be the 43rd, but "¬" takes its place
+      {43, 60, "DN100", "DN100"},
+      {127, 127, "DN100", "DN100"},  // the longest name the catalogue keeps with its colon
+  };
+  for (const Case& k : cases) {
+    const std::string material = Name("Stal", k.material_chars), group = Name("Kompensator", k.group_chars);
+    Calc c(WorkedExampleNamed(material, group));
+    EXPECT_EQ(c.Compute(kTabNoCompensation), "") << k.material_chars;
+    EXPECT_EQ(c.Row(kTabNoCompensation, 2), "283 951") << k.material_chars;
+    EXPECT_EQ(c.form._NazwaMaterialu, material) << k.material_chars;
+    EXPECT_EQ(c.form._Rura, k.pipe) << k.material_chars;
+    EXPECT_DOUBLE_EQ(c.form._E, 210000) << k.material_chars;
+    // The compensator list follows the pipe's DN.
+    EXPECT_EQ(c.form.ComboBoxMieszek->Count(), 1u) << k.group_chars;
+    EXPECT_EQ(c.Compute(kTabBellows), "") << k.group_chars;
+    EXPECT_EQ(c.Row(kTabBellows, 2), "8 400") << k.group_chars;
+    EXPECT_EQ(c.form._GrupaKompensatorow, group) << k.group_chars;
+    EXPECT_EQ(c.form._NazwaKompensatora, k.variant) << k.group_chars;
+    EXPECT_DOUBLE_EQ(c.form._Ap, 100) << k.group_chars;
+    c.form.ComboBoxRura->UserSelect(0);
+    ASSERT_EQ(c.form.ComboBoxMieszek->Count(), 1u) << k.group_chars;
+    EXPECT_DOUBLE_EQ(c.form.DN_, 15) << k.group_chars;
+    EXPECT_EQ(c.Compute(kTabBellows), "") << k.group_chars;
+    EXPECT_DOUBLE_EQ(c.form._Ap, 10) << k.group_chars;
+  }
+}
+
+TEST(Recalculate, LongNamesMadeByTheTranslationAreKnownByTheirPlace) {
+  Calc c(WorkedExampleNamed("@Stal@", "@Kompensator@"));
+  const std::string steel = Name("Carbon steel", 50), bellows = Name("Axial bellows", 45);
+  c.form.CatalogueLookup = [&](std::string_view fragment, std::string_view) {
+    return std::string(fragment == "Stal" ? steel : bellows);
+  };
+  c.form.FillCatalogueLists();
+  EXPECT_EQ(c.Compute(kTabBellows), "");
+  EXPECT_EQ(c.form._NazwaMaterialu, steel);
+  EXPECT_EQ(c.form._GrupaKompensatorow, bellows);
+  EXPECT_EQ(c.Row(kTabBellows, 2), "8 400");
+}
+
+// Where the lists are not the catalogue's as the chain built them, an item
+// without its colon is not taken by its place: the calculation stops at its
+// check as before.
+TEST(Recalculate, ListsOutOfStepWithTheCatalogueStillStop) {
+  const std::string long_names = WorkedExampleNamed(Name("Stal", 50), Name("Kompensator", 50));
+  struct Case {
+    const char* what;
+    std::function<void(TFormKompensacja&)> setup;
+    int tab;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"a provisional pipe item", [](TFormKompensacja& f) { OnlyItem(f.ComboBoxRura, "-"); }, kTabNoCompensation,
+       "Rodzaj przewodu"},
+      {"a provisional pipe item among as many as the sizes",
+       [](TFormKompensacja& f) {
+         f.ComboBoxRura->Clear();
+         f.ComboBoxRura->Add("-");
+         f.ComboBoxRura->Add("-");
+         f.ComboBoxRura->SetItemIndex(1);
+       },
+       kTabNoCompensation, "Rodzaj przewodu"},
+      {"no material selected", [](TFormKompensacja& f) { f.ComboBoxMaterial->SetItemIndex(-1); },
+       kTabNoCompensation, "Rodzaj przewodu"},
+      {"a material list longer than the catalogue", [](TFormKompensacja& f) { f.ComboBoxMaterial->Add("x"); },
+       kTabNoCompensation, "Rodzaj przewodu"},
+      {"a provisional compensator item", [](TFormKompensacja& f) { OnlyItem(f.ComboBoxMieszek, "-"); },
+       kTabBellows, "Typ kompensatora ???"},
+  };
+  for (const Case& k : cases) {
+    Calc c(long_names);
+    ASSERT_EQ(c.Compute(k.tab), "") << k.what;
+    k.setup(c.form);
+    EXPECT_EQ(c.Compute(k.tab), k.message) << k.what;
+  }
+  // A provisional pipe item leaves the compensators alone when it is chosen.
+  Calc c(long_names);
+  OnlyItem(c.form.ComboBoxRura, "-");
+  const auto compensators = c.form.ComboBoxMieszek->Items();
+  c.form.ComboBoxRura->UserSelect(0);
+  EXPECT_EQ(c.form.ComboBoxMieszek->Items(), compensators);
 }
 
 TEST(Recalculate, WithoutAMatchingMaterialForcesAreZero) {
