@@ -6,6 +6,7 @@
 #include "app/application.h"
 #include "frame/solver.h"
 #include "project/konfig_zrv.h"
+#include "text/chars.h"
 #include "text/numbers.h"
 
 namespace zorvan::cli {
@@ -13,7 +14,35 @@ namespace {
 
 const char* const kUsage =
     "usage: zorvan-calc [--catalogue FILE] [--lang ZORVANL.XXX] [--echo] [--tab N|all] [--pick LIST=INDEX]... "
-    "[--set NAME=TEXT]... [--save FILE] [PROJECT]";
+    "[--set NAME=TEXT]... [--list] [--save FILE] [PROJECT]\n"
+    "       zorvan-calc --help";
+
+const char* const kHelp =
+    "Computes pipeline compensation tabs without the window, as the program does on every change of an\n"
+    "input, and prints each tab's result table.\n"
+    "\n"
+    "  --catalogue FILE    read FILE instead of the catalogue ZORVANFIXDAT.TXT beside the program\n"
+    "  --lang ZORVANL.XXX  first apply this language file of the program's directory\n"
+    "  --echo              write the diagnostic files of every frame calculation into the working folder\n"
+    "  --tab N|all         compute tab N (0 L, 1 U, 2 Z, 3 no compensation, 4 bellows, 5 double Z) or\n"
+    "                      all six; by default the active tab (the project's, else the bellows)\n"
+    "  --pick LIST=INDEX   choose item INDEX (from 0) of ComboBoxMaterial, ComboBoxRura or\n"
+    "                      ComboBoxMieszek, as a user would\n"
+    "  --set NAME=TEXT     type TEXT into the input NAME (EditTemperaturaMontazu, EditML, ...)\n"
+    "  --list              print the inputs --set takes with their texts and the items --pick can\n"
+    "                      choose with their indices, as they are after PROJECT, the picks and the\n"
+    "                      sets; tabs are then computed only when --tab is given\n"
+    "  --save FILE         then save the inputs as a project file (extension .ZRV, the previous file\n"
+    "                      kept as .BAK)\n"
+    "  PROJECT             first load this project file, as the Open command does\n"
+    "  --help              print this help\n"
+    "\n"
+    "Picks and sets apply in the order given. Each computed tab prints its caption in brackets, its\n"
+    "eight rows as caption, tab, value, the error message if the calculation stopped at a check, and\n"
+    "the warnings raised.\n"
+    "\n"
+    "Exit status: 0 when no computed tab stopped at a check, 1 when one did, 2 for a usage error, a\n"
+    "catalogue, language or project file that cannot be read, or a save that failed.\n";
 
 struct Step {
   bool pick;  // --pick, else --set
@@ -28,6 +57,8 @@ struct Options {
   bool echo = false;
   std::optional<std::string> project;
   std::optional<std::string> save;
+  bool list = false;
+  bool help = false;
 };
 
 struct UsageError {
@@ -68,6 +99,10 @@ Options Parse(const std::vector<std::string>& args) {
       o.steps.push_back({a == "--pick", v.substr(0, eq), v.substr(eq + 1)});
     } else if (a == "--save") {
       o.save = value();
+    } else if (a == "--list") {
+      o.list = true;
+    } else if (a == "--help" || a == "-h") {
+      o.help = true;
     } else if (a.size() > 1 && a.front() == '-') {
       throw UsageError{"unknown argument \"" + a + "\""};
     } else if (!o.project) {
@@ -98,6 +133,22 @@ void Apply(TFormKompensacja& form, const Step& step) {
   }
 }
 
+// Prints the inputs --set takes, with their texts, and the items of the lists
+// --pick chooses from, with their indices and the one selected.
+void PrintList(const TFormKompensacja& form, std::ostream& out) {
+  out << "[inputs]\n";
+  for (const auto& component : form.Components())
+    if (const auto* edit = dynamic_cast<const forms::Edit*>(component.get()))
+      out << edit->Name() << '\t' << edit->Text() << '\n';
+  for (const forms::ComboBox* list : {form.ComboBoxMaterial, form.ComboBoxRura, form.ComboBoxMieszek}) {
+    out << '[' << list->Name() << "]\n";
+    for (std::size_t i = 0; i < list->Count(); ++i) out << i << '\t' << text::TrimRight(list->Items()[i]) << '\n';
+    out << "selected\t";
+    if (list->ItemIndex() < 0) out << "none\n";
+    else out << list->ItemIndex() << '\n';
+  }
+}
+
 // Prints one computed tab; true when its calculation stopped at a check.
 bool PrintTab(TFormKompensacja& form, int tab, std::ostream& out) {
   out << '[' << form.PageControl->Pages()[static_cast<std::size_t>(tab)]->Caption() << "]\n";
@@ -119,6 +170,10 @@ int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostrea
             const std::string& program_directory) {
   try {
     const Options options = Parse(args);
+    if (options.help) {
+      out << kUsage << "\n\n" << kHelp;
+      return 0;
+    }
     StartupOptions startup;
     startup.program_directory = program_directory;
     startup.catalogue_path = options.catalogue;
@@ -162,10 +217,12 @@ int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     if (options.project && !LoadProjectFile(app, *options.project, false))
       return file_error(app.FormRoboczy->BladOdczytuPliku, *options.project);
     for (const Step& step : options.steps) Apply(form, step);
+    if (options.list) PrintList(form, out);
 
     std::vector<int> tabs;
-    if (!options.tab) tabs.push_back(form.PageControl->ActivePageIndex());
-    else if (*options.tab < 0) tabs = {kTabL, kTabU, kTabZ, kTabNoCompensation, kTabBellows, kTabDoubleZ};
+    if (!options.tab) {
+      if (!options.list) tabs.push_back(form.PageControl->ActivePageIndex());
+    } else if (*options.tab < 0) tabs = {kTabL, kTabU, kTabZ, kTabNoCompensation, kTabBellows, kTabDoubleZ};
     else tabs.push_back(*options.tab);
     bool stopped = false;
     for (int tab : tabs) {

@@ -2,7 +2,8 @@
 // The headless calculator:
 //
 //   zorvan-calc [--catalogue FILE] [--lang ZORVANL.XXX] [--echo] [--tab N|all] [--pick LIST=INDEX]...
-//               [--set NAME=TEXT]... [--save FILE] [PROJECT]
+//               [--set NAME=TEXT]... [--list] [--save FILE] [PROJECT]
+//   zorvan-calc --help
 //
 // Starts the program headless (catalogue, windows, catalogue lists; with
 // --lang the language file of that bare name in the program's directory is
@@ -13,7 +14,10 @@
 // was saved in), applies the picks and sets in command-line order as a
 // user's choices and typing would, computes the tabs asked for (by default
 // the active tab, the project's when one is given) and prints each one's
-// result table, error and warnings. --save then writes the inputs as a
+// result table, error and warnings. --list first prints the inputs --set
+// takes with their texts and the items of the three lists with their indices
+// and selection, and then computes tabs only when --tab is given. --help
+// prints the options and does nothing else. --save then writes the inputs as a
 // project file (extension ".ZRV", the previous file kept as ".BAK"). It
 // never reads or writes the state file. With --echo every frame calculation
 // writes its diagnostic files into the working directory.

@@ -77,6 +77,58 @@ TEST(ZorvanCalc, SetsAndPicksApplyInOrderAsTheUserWould) {
   EXPECT_EQ(pick.status, 0) << pick.err;
 }
 
+TEST(ZorvanCalc, HelpNamesEveryOption) {
+  const Outcome r = Calc({"--help"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.out.rfind("usage: zorvan-calc ", 0), 0u) << r.out;
+  for (const char* option : {"--catalogue", "--lang", "--echo", "--tab", "--pick", "--set", "--list", "--save",
+                             "PROJECT", "--help", "Exit status"})
+    EXPECT_NE(r.out.find(option), std::string::npos) << option;
+}
+
+// --list shows, after the project, picks and sets, every input --set takes
+// with its text and every item --pick can choose with its index; without
+// --tab nothing is computed.
+TEST(ZorvanCalc, ListShowsTheInputsAndTheListItemsAfterThePicksAndSets) {
+  const Outcome r = Calc({"--catalogue", kWorked, "--set", "EditML=35", "--list"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  for (const char* line :
+       {"[inputs]\nEditWykonal\tJan Kowalski\n", "\nEditTemperaturaMontazu\t10\n", "\nEditML\t35\n",
+        "\nEdit2Zls\t4\n",
+        "\n[ComboBoxMaterial]\n0\tStal P235GH:                                 0.012               210000"
+        "             120\nselected\t0\n",
+        "\n[ComboBoxRura]\n0\tStal P235GH: DN100                           114.3               3.6"
+        "                100\nselected\t0\n",
+        "\n[ComboBoxMieszek]\n0\tKompensator testowy: DN100                   100                 100"
+        "                100\nselected\t0\n"})
+    EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out;
+  EXPECT_EQ(r.out.find("[Kompensator mieszkowy]"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("EditCisnienie\t3\n"), r.out.rfind("EditCisnienie\t")) << r.out;
+
+  // Every input listed is one --set takes, every index one --pick takes; an
+  // empty list selects nothing.
+  std::istringstream lines(r.out);
+  std::string section;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.front() == '[') {
+      section = line.substr(1, line.size() - 2);
+      continue;
+    }
+    const std::string name = line.substr(0, line.find('\t'));
+    if (name == "selected") continue;
+    const std::vector<std::string> step =
+        section == "inputs" ? std::vector<std::string>{"--set", name + "=1"}
+                            : std::vector<std::string>{"--pick", section + "=" + name};
+    EXPECT_NE(Calc({"--catalogue", kWorked, step[0], step[1], "--tab", "3"}).status, 2) << line;
+  }
+  const Outcome empty = Calc({"--catalogue", TempFile("empty.txt", ""), "--list", "--tab", "3"});
+  EXPECT_EQ(empty.status, 1);
+  EXPECT_NE(empty.out.find("[ComboBoxRura]\nselected\tnone\n[ComboBoxMieszek]\nselected\tnone\n[Brak kompensacji]\n"),
+            std::string::npos)
+      << empty.out;
+}
+
 // Every check that a catalogue item, a user's pick or typing can reach,
 // through the command line, with its exact message.
 TEST(ZorvanCalc, ChecksReachableFromTheCommandLine) {
