@@ -38,8 +38,8 @@ class TFormWyborJezyka final : public forms::Form {
   forms::Label* LabelInfoJezykowe;
   forms::RichEdit* RichEditJezyki;
   forms::Plain* Panel2;
-  forms::Plain* BitBtnOK;
-  forms::Plain* BitBtn1Anuluj;
+  forms::Command* BitBtnOK;
+  forms::Command* BitBtn1Anuluj;
 
   // The list has been built (false until the first showing).
   bool gotowe = false;
