@@ -414,7 +414,10 @@ void TFormKompensacja::BuildComponents() {
   ImageLogoNaJasnaKoszulke->SetVisible(false);
   ImageLogoNaCiemnaKoszulke->SetVisible(false);
   PageControl->SetActivePageIndex(4);
-  // The two owner-drawn bars: white text on the maker's blues.
+  // The error label is bold red; the two owner-drawn bars are white text on
+  // the maker's blues.
+  LabelErr->SetFontColour(Colour::Red);
+  LabelErr->SetBold(true);
   StatusBarMenu->SetColour(Colour::Rgb(0, 74, 147));
   StatusBarMenu->SetFontColour(Colour::White);
   StatusBar->SetColour(Colour::Rgb(0, 138, 203));
