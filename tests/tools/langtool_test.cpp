@@ -10,6 +10,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "support/fifo.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -75,6 +76,11 @@ TEST(Langtool, TextToFileAndBack) {
   ASSERT_EQ(Langtool("to-text '" + dir.Path("ZORVANL.ENU") + "' '" + dir.Path("out.txt") + "'").status, 0);
   EXPECT_EQ(dir.Read("out.txt"), "KEY\t\tComments\nPolski\tEnglish\t\nPlik\tFile\tMenu\n");
   EXPECT_EQ(Langtool("to-text '" + dir.Path("missing") + "'").status, 1);
+  // A pipe is no language file: refused at once, without waiting for a writer.
+  const zorvan::test::Fifo pipe(dir.Path("ZORVANL.FIF"));
+  const ToolRun from_pipe = Langtool("to-text '" + pipe.Path() + "'");
+  EXPECT_EQ(from_pipe.status, 1);
+  EXPECT_NE(from_pipe.out.find("not a regular file"), std::string::npos) << from_pipe.out;
   EXPECT_EQ(Langtool("convert").status, 2);
 }
 
