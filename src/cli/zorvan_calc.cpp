@@ -155,8 +155,7 @@ int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     }
     TFormKompensacja& form = *app.FormKompensacja;
     // The message texts are the working window's captions, in the language
-    // applied.
-    // The system's reason follows, when there is one.
+    // applied; the reason follows when there is one.
     std::string reason;
     auto file_error = [&](const forms::Label* message, const std::string& name) {
       err << message->Caption() << ": " << name << (reason.empty() ? "" : ": ") << reason << '\n';
