@@ -84,9 +84,11 @@ class Shell {
   // language application is due; the view may call it as often as it likes.
   void ApplicationEventsIdle();
 
-  // A key press with its portable text ("Ctrl+O", "Alt+F4", "F1"): runs the
-  // main window's action with that shortcut. False when none has it (the
-  // view then handles the key as usual).
+  // A key pressed while the main window is active, with its portable text
+  // ("Ctrl+O", "Alt+F4", "F1", as the actions' shortcuts are written):
+  // runs the main window's action with that shortcut, also from inside an
+  // edit. False when no action has it (the view then handles the key as
+  // usual).
   bool KeyShortCut(std::string_view key);
 
   // The close button of `window` (or the system's close key on it). The
