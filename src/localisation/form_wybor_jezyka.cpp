@@ -127,8 +127,10 @@ void TFormWyborJezyka::BitBtn1AnulujClick() {
   SetVisible(false);
 }
 
-void TFormWyborJezyka::Panel2MouseDown(bool shift, bool ctrl) {
-  if (shift && ctrl && WorkingWindow) WorkingWindow->SetVisible(true);
+bool TFormWyborJezyka::Panel2MouseDown(bool shift, bool ctrl) {
+  if (!shift || !ctrl || WorkingWindow == nullptr) return false;
+  WorkingWindow->SetVisible(true);
+  return true;
 }
 
 std::vector<std::string> TFormWyborJezyka::LanguageInfoLines() {

@@ -26,7 +26,9 @@ class TFormWyborJezyka final : public forms::Form {
   void CheckBoxJezykSystemuOperacyjnegoClick();
   void BitBtnOKClick();
   void BitBtn1AnulujClick();
-  void Panel2MouseDown(bool shift, bool ctrl);
+  // A press on the button bar: with Shift and Ctrl held it shows the
+  // working window and gives true.
+  bool Panel2MouseDown(bool shift, bool ctrl);
 
   // The lines of the locale information box.
   static std::vector<std::string> LanguageInfoLines();
