@@ -100,11 +100,13 @@ class Application {
 
 // The project file operations on this program's windows.
 inline std::vector<std::string> ProjectLines(Application& app) { return ProjectLines(app.Project()); }
-inline bool SaveProjectFile(Application& app, const std::string& file_name) {
-  return SaveProjectFile(app.Project(), file_name);
+inline bool SaveProjectFile(Application& app, const std::string& file_name, std::string* error = nullptr,
+                            const platform::ReplaceStepHook& on_step = {}) {
+  return SaveProjectFile(app.Project(), file_name, error, on_step);
 }
-inline bool LoadProjectFile(Application& app, const std::string& file_name, bool at_startup) {
-  return LoadProjectFile(app.Project(), file_name, at_startup);
+inline bool LoadProjectFile(Application& app, const std::string& file_name, bool at_startup,
+                            std::string* error = nullptr) {
+  return LoadProjectFile(app.Project(), file_name, at_startup, error);
 }
 
 }  // namespace zorvan

@@ -124,10 +124,10 @@ class TFormKompensacja final : public forms::Form {
   forms::Plain* StatusBarMenu;
   forms::Plain* PanelMenu;
   forms::Plain* ToolBar;
-  forms::Plain* ToolButtonOtworz;
-  forms::Plain* ToolButtonZapisz;
-  forms::Plain* ToolButtonDrukuj;
-  forms::Plain* ToolButtonPomoc;
+  forms::Command* ToolButtonOtworz;
+  forms::Command* ToolButtonZapisz;
+  forms::Command* ToolButtonDrukuj;
+  forms::Command* ToolButtonPomoc;
   forms::Image* Image_5;
   forms::Image* Image_7;
   forms::Image* Image_81;
@@ -144,9 +144,9 @@ class TFormKompensacja final : public forms::Form {
   forms::Label* LabelLokalizacja;
   forms::Edit* EditLokalizacja;
   forms::DateTimePicker* DateTimePicker;
-  forms::Plain* SpeedButtonCzyscObiekt;
-  forms::Plain* SpeedButtonCzyscWykonal;
-  forms::Plain* SpeedButtonCzyscLokalizacja;
+  forms::Command* SpeedButtonCzyscObiekt;
+  forms::Command* SpeedButtonCzyscWykonal;
+  forms::Command* SpeedButtonCzyscLokalizacja;
   forms::Plain* PanelLokalizacja;
   forms::Label* LabelMaterialPrzewodu;
   forms::ComboBox* ComboBoxMaterial;
@@ -226,43 +226,43 @@ class TFormKompensacja final : public forms::Form {
   forms::ValueListEditor* ValueListEditor2Z;
   // The menu bar's four popup menus; a caption of "-" is a separator.
   forms::Plain* PopupMenuPlik;
-  forms::Plain* MenuOtworz;
-  forms::Plain* MenuZapisz;
-  forms::Plain* MenuZapiszJako;
-  forms::Plain* MenuDrukuj;
-  forms::Plain* MenuSeparatorPlik;
-  forms::Plain* MenuKoniec;
+  forms::Command* MenuOtworz;
+  forms::Command* MenuZapisz;
+  forms::Command* MenuZapiszJako;
+  forms::Command* MenuDrukuj;
+  forms::Command* MenuSeparatorPlik;
+  forms::Command* MenuKoniec;
   forms::Plain* PopupMenuKonfiguracja;
-  forms::Plain* MenuZmianaWersjiJezykowej;
+  forms::Command* MenuZmianaWersjiJezykowej;
   forms::Plain* PopupMenuKoszulka;
-  forms::Plain* Diamond;
-  forms::Plain* Obsidian;
-  forms::Plain* Glossy;
-  forms::Plain* Metropolis;
-  forms::Plain* MenuSeparatorKoszulka;
-  forms::Plain* Windows;
+  forms::Command* Diamond;
+  forms::Command* Obsidian;
+  forms::Command* Glossy;
+  forms::Command* Metropolis;
+  forms::Command* MenuSeparatorKoszulka;
+  forms::Command* Windows;
   forms::Plain* PopupMenuPomoc;
-  forms::Plain* MenuPomoc;
-  forms::Plain* MenuOProgramie;
+  forms::Command* MenuPomoc;
+  forms::Command* MenuOProgramie;
   // The command set; actions are not translated (the menu items and tool
   // buttons that show them are).
   forms::Plain* ActionList;
-  forms::Plain* ActionOtworz;
-  forms::Plain* ActionZapisz;
-  forms::Plain* ActionZapiszJako;
-  forms::Plain* ActionDrukuj;
-  forms::Plain* ActionKoniec;
-  forms::Plain* ActionPomoc;
-  forms::Plain* ActionKompensacjaL;
-  forms::Plain* ActionKompensacjaU;
-  forms::Plain* ActionKompensacjaZ;
-  forms::Plain* ActionBrakKompensacji;
-  forms::Plain* ActionKompensatorMieszkowy;
-  forms::Plain* ActionUstawienieWersjiJezykowej;
-  forms::Plain* ActionOProgramie;
-  forms::Plain* ActionCzyszczenieObiekt;
-  forms::Plain* ActionCzyszczenieWykonal;
-  forms::Plain* ActionCzyszczenieLokalizacja;
+  forms::Command* ActionOtworz;
+  forms::Command* ActionZapisz;
+  forms::Command* ActionZapiszJako;
+  forms::Command* ActionDrukuj;
+  forms::Command* ActionKoniec;
+  forms::Command* ActionPomoc;
+  forms::Command* ActionKompensacjaL;
+  forms::Command* ActionKompensacjaU;
+  forms::Command* ActionKompensacjaZ;
+  forms::Command* ActionBrakKompensacji;
+  forms::Command* ActionKompensatorMieszkowy;
+  forms::Command* ActionUstawienieWersjiJezykowej;
+  forms::Command* ActionOProgramie;
+  forms::Command* ActionCzyszczenieObiekt;
+  forms::Command* ActionCzyszczenieWykonal;
+  forms::Command* ActionCzyszczenieLokalizacja;
   forms::Plain* ImageList;
   forms::Plain* OpenDialog;
   forms::Plain* SaveDialog;
@@ -315,6 +315,8 @@ class TFormKompensacja final : public forms::Form {
 
  private:
   void BuildComponents();
+  forms::Component* MakeComponent(forms::Kind kind, const char* name, forms::Component* parent, const char* caption,
+                                  const char* hint);
   Catalogue& catalogue_;
 };
 

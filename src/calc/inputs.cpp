@@ -14,11 +14,14 @@ namespace zorvan {
 void TFormKompensacja::FillCatalogueLists() {
   Catalogue& cat = catalogue();
   cat.TranslateAll(CatalogueLookup);
-  ComboBoxMieszek->Clear();
+  // Each list is filled whole at once: one change for a view.
+  std::vector<std::string> items;
   for (const auto& g : cat.CompensatorGroups)
-    for (int i = 0; i < g.ilosc; ++i) ComboBoxMieszek->Add(CompensatorItem(g, g.tab[i], DecimalSeparator));
-  ComboBoxMaterial->Clear();
-  for (const auto& m : cat.Materials) ComboBoxMaterial->Add(MaterialItem(m, DecimalSeparator));
+    for (int i = 0; i < g.ilosc; ++i) items.push_back(CompensatorItem(g, g.tab[i], DecimalSeparator));
+  ComboBoxMieszek->SetItems(std::move(items));
+  items.clear();
+  for (const auto& m : cat.Materials) items.push_back(MaterialItem(m, DecimalSeparator));
+  ComboBoxMaterial->SetItems(std::move(items));
   if (ComboBoxMaterial->Count() > 0) ComboBoxMaterial->SetItemIndex(0);
   ComboBoxMaterialChange();
   if (ComboBoxRura->Count() > 0) ComboBoxRura->SetItemIndex(static_cast<int>(ComboBoxRura->Count()) - 1);
@@ -31,8 +34,9 @@ void TFormKompensacja::ComboBoxMaterialChange() {
   const int selected = ComboBoxMaterial->ItemIndex();
   if (selected < 0) return;
   const TRura& m = materials[static_cast<std::size_t>(selected)];
-  ComboBoxRura->Clear();
-  for (int i = 0; i < m.ilosc; ++i) ComboBoxRura->Add(PipeItem(m, m.tab[i], DecimalSeparator));
+  std::vector<std::string> items;
+  for (int i = 0; i < m.ilosc; ++i) items.push_back(PipeItem(m, m.tab[i], DecimalSeparator));
+  ComboBoxRura->SetItems(std::move(items));
   ComboBoxRura->SetItemIndex(static_cast<int>(ComboBoxRura->Count()) - 1);
   ComboBoxRuraChange();
   Recalculate(kActiveTab);
@@ -73,14 +77,16 @@ void TFormKompensacja::ComboBoxRuraChange() {
   const TRura* material = nullptr;
   if (item.find(':') == std::string::npos && !SelectedPipeSize(material)) return;
   const std::string dn_text(text::Trim(text::DropChars(item, 83)));
-  ComboBoxMieszek->Clear();
   if (dn_text.empty() || text::ParseNumber(dn_text, DN_) != 0) {
+    ComboBoxMieszek->Clear();
     Recalculate(kActiveTab);
     return;
   }
+  std::vector<std::string> items;
   for (const auto& g : catalogue().CompensatorGroups)
     for (int i = 0; i < g.ilosc; ++i)
-      if (g.tab[i].DN == DN_) ComboBoxMieszek->Add(CompensatorItem(g, g.tab[i], DecimalSeparator));
+      if (g.tab[i].DN == DN_) items.push_back(CompensatorItem(g, g.tab[i], DecimalSeparator));
+  ComboBoxMieszek->SetItems(std::move(items));
   ComboBoxMieszek->SetItemIndex(static_cast<int>(ComboBoxMieszek->Count()) - 1);
   Recalculate(kActiveTab);
 }

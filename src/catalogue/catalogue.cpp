@@ -207,7 +207,7 @@ bool Catalogue::LoadCatalogueFile(const std::string& path) {
   FileSource file(path);
   if (!file.IsOpen()) {
     ReleaseCatalogue();
-    LoadError = "cannot be opened";
+    LoadError = file.Error();
     return false;
   }
   return LoadCatalogue(file);

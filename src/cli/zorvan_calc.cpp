@@ -99,6 +99,9 @@ Options Parse(const std::vector<std::string>& args) {
       o.steps.push_back({a == "--pick", v.substr(0, eq), v.substr(eq + 1)});
     } else if (a == "--save") {
       o.save = value();
+      // A name without a base ("", "folder/") would save a hidden ".ZRV".
+      const std::string base = ChangeFileExt(*o.save, "");
+      if (base.empty() || base.back() == '/') throw UsageError{"--save needs a file name, not \"" + *o.save + "\""};
     } else if (a == "--list") {
       o.list = true;
     } else if (a == "--help" || a == "-h") {
@@ -209,12 +212,13 @@ int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     }
     TFormKompensacja& form = *app.FormKompensacja;
     // The message texts are the working window's captions, in the language
-    // applied.
+    // applied; the reason follows when there is one.
+    std::string reason;
     auto file_error = [&](const forms::Label* message, const std::string& name) {
-      err << message->Caption() << ": " << name << '\n';
+      err << message->Caption() << ": " << name << (reason.empty() ? "" : ": ") << reason << '\n';
       return 2;
     };
-    if (options.project && !LoadProjectFile(app, *options.project, false))
+    if (options.project && !LoadProjectFile(app, *options.project, false, &reason))
       return file_error(app.FormRoboczy->BladOdczytuPliku, *options.project);
     for (const Step& step : options.steps) Apply(form, step);
     if (options.list) PrintList(form, out);
@@ -230,7 +234,7 @@ int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostrea
       stopped |= PrintTab(form, tab, out);
     }
     out.flush();
-    if (options.save && !SaveProjectFile(app, *options.save))
+    if (options.save && !SaveProjectFile(app, *options.save, &reason))
       return file_error(app.FormRoboczy->BladZapisuPliku, *options.save);
     return stopped ? 1 : 0;
   } catch (const UsageError& e) {

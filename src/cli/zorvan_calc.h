@@ -25,8 +25,9 @@
 // Exit status: 0 when no computed tab stopped at a check, 1 when one did, 2
 // for a usage error, an unreadable --catalogue file, a language file that
 // cannot be loaded, a project file that cannot be read or is not one
-// ("Błąd odczytu pliku: " and the name, in the language applied) or a save
-// that failed ("Błąd zapisu pliku: " and the name).
+// ("Błąd odczytu pliku: " and the name, in the language applied, then ": "
+// and the reason) or a save that failed ("Błąd zapisu pliku: " and the name,
+// then ": " and the reason).
 
 #include <ostream>
 #include <string>

@@ -11,7 +11,7 @@
 //    selecting an item or a tab from code fires nothing.
 // The calculation and the translation work only on this model; the desktop
 // program is a view over it and is told of every change through the form's
-// observer.
+// listeners (Form::Subscribe).
 
 #include <cstddef>
 #include <cstdint>
@@ -51,12 +51,110 @@ enum class Kind {
   Dialog,
 };
 
-enum class FontColour { WindowText, Red };
+// A colour: one of the system's colours, which follow the look in force, or
+// a fixed RGB value.
+class Colour {
+ public:
+  enum class System : std::uint8_t { None, WindowText, Window };
+
+  static constexpr Colour FromSystem(System system) noexcept { return Colour(system, 0, 0, 0); }
+  static constexpr Colour Rgb(std::uint8_t red, std::uint8_t green, std::uint8_t blue) noexcept {
+    return Colour(System::None, red, green, blue);
+  }
+  constexpr bool IsSystem() const noexcept { return system_ != System::None; }
+  constexpr System SystemColour() const noexcept { return system_; }
+  constexpr std::uint8_t R() const noexcept { return red_; }
+  constexpr std::uint8_t G() const noexcept { return green_; }
+  constexpr std::uint8_t B() const noexcept { return blue_; }
+  friend constexpr bool operator==(const Colour&, const Colour&) = default;
+
+  // The colours the program names.
+  static const Colour WindowText;
+  static const Colour Window;
+  static const Colour Red;
+  static const Colour White;
+
+ private:
+  constexpr Colour(System system, std::uint8_t red, std::uint8_t green, std::uint8_t blue) noexcept
+      : system_(system), red_(red), green_(green), blue_(blue) {}
+  System system_;
+  std::uint8_t red_, green_, blue_;
+};
+inline constexpr Colour Colour::WindowText = Colour::FromSystem(Colour::System::WindowText);
+inline constexpr Colour Colour::Window = Colour::FromSystem(Colour::System::Window);
+inline constexpr Colour Colour::Red = Colour::Rgb(255, 0, 0);
+inline constexpr Colour Colour::White = Colour::Rgb(255, 255, 255);
+// A font colour is a colour like any other.
+using FontColour = Colour;
 
 class Form;
+class Component;
+
+// What changed, as a view is told of it. A view reads the new state from the
+// component itself; the notification only says where to look.
+enum class Change : std::uint8_t {
+  Caption,
+  Hint,
+  Visible,
+  Enabled,
+  FontColour,
+  Colour,  // the background: a status bar's brush, an edit's ground
+  Bold,
+  Text,        // an edit's text
+  Items,       // a list's items (a whole fill is one change), with its selection
+  ItemIndex,   // a list's selected item
+  ActivePage,  // a tab control's active tab
+  Checked,     // a check box, menu item or action
+  Cell,        // one cell of a grid or a result table: column and row
+  CurrentCell,
+  Title,  // a column title of a result table: column
+  Lines,  // a rich edit's lines
+  DateTime,
+  ShortCut,
+  ImageIndex,
+  Interval,  // a timer's interval
+  Focus,     // the component asks for the keyboard focus
+  Shown,     // the form was shown
+};
+
+struct Notification {
+  const Form* form;
+  // The component that changed, or nullptr for the form itself.
+  Component* component;
+  Change what;
+  int column = -1;
+  int row = -1;
+};
+
+using Listener = std::function<void(const Notification&)>;
+
+namespace detail {
+struct ListenerSet;
+}
+
+// The handle of one listener: the listener hears the form's changes until
+// the handle is reset or destroyed. A handle may outlive its form.
+class Subscription {
+ public:
+  Subscription() = default;
+  Subscription(std::weak_ptr<detail::ListenerSet> set, std::uint64_t id) noexcept
+      : set_(std::move(set)), id_(id) {}
+  Subscription(Subscription&& other) noexcept;
+  Subscription& operator=(Subscription&& other) noexcept;
+  Subscription(const Subscription&) = delete;
+  Subscription& operator=(const Subscription&) = delete;
+  ~Subscription() { Reset(); }
+  void Reset() noexcept;
+  bool Active() const noexcept;
+
+ private:
+  std::weak_ptr<detail::ListenerSet> set_;
+  std::uint64_t id_ = 0;
+};
 
 // One component. The base holds what every kind has; kinds with more state
-// derive from it.
+// derive from it. A setter that changes a value tells the form's listeners;
+// one that leaves it as it was tells nobody.
 class Component {
  public:
   Component(Form& owner, Kind kind, std::string name, Component* parent);
@@ -80,11 +178,18 @@ class Component {
   void SetVisible(bool visible);
   bool Enabled() const noexcept { return enabled_; }
   void SetEnabled(bool enabled);
-  FontColour GetFontColour() const noexcept { return font_colour_; }
-  void SetFontColour(FontColour colour);
+  Colour GetFontColour() const noexcept { return font_colour_; }
+  void SetFontColour(Colour colour);
+  Colour GetColour() const noexcept { return colour_; }
+  void SetColour(Colour colour);
+  bool Bold() const noexcept { return bold_; }
+  void SetBold(bool bold);
+  // Asks the view to move the keyboard focus here; the form keeps it as its
+  // active control.
+  void SetFocus();
 
  protected:
-  void Changed();
+  void Changed(Change what, int column = -1, int row = -1);
 
  private:
   Form& owner_;
@@ -95,7 +200,9 @@ class Component {
   std::string hint_;
   bool visible_ = true;
   bool enabled_ = true;
-  FontColour font_colour_ = FontColour::WindowText;
+  bool bold_ = false;
+  Colour font_colour_ = Colour::WindowText;
+  Colour colour_ = Colour::Window;
 };
 
 using ChangeHandler = std::function<void()>;
@@ -125,6 +232,9 @@ class ComboBox final : public Component {
   std::size_t Count() const noexcept { return items_.size(); }
   void Clear();
   void Add(std::string item);
+  // Replaces every item at once: a whole fill is one change for a view,
+  // however many items it holds. Nothing is selected afterwards.
+  void SetItems(std::vector<std::string> items);
   int ItemIndex() const noexcept { return index_; }
   // Selection from code: no change event. Out of range selects nothing.
   void SetItemIndex(int index);
@@ -231,6 +341,8 @@ class Timer final : public Component {
  public:
   Timer(Form& owner, std::string name, int interval_ms);
   int Interval() const noexcept { return interval_; }
+  void SetInterval(int interval_ms);
+  // One tick: runs OnTimer while the timer is enabled.
   void Fire();
   ChangeHandler OnTimer;
 
@@ -260,8 +372,38 @@ class DateTimePicker final : public Component {
   std::int64_t value_ = 0;
 };
 
+// A command: an action, a menu item, a button, a tool button or a speed
+// button. It runs its handler when executed; one bound to an action runs the
+// action's instead, as a tool button or menu item that shows an action does.
+// Its shortcut is the key's portable text ("Ctrl+O", "Alt+F4", "F1"), empty
+// for none; only actions' shortcuts are keys, a menu item shows its text.
+class Command final : public Component {
+ public:
+  Command(Form& owner, Kind kind, std::string name, Component* parent, std::string caption = {},
+          std::string hint = {});
+  const std::string& ShortCut() const noexcept { return shortcut_; }
+  void SetShortCut(std::string shortcut);
+  // Index into the window's image list, -1 for none.
+  int ImageIndex() const noexcept { return image_; }
+  void SetImageIndex(int index);
+  bool Checked() const noexcept { return checked_; }
+  void SetChecked(bool checked);
+  Command* Action() const noexcept { return action_; }
+  void SetAction(Command* action) noexcept { action_ = action; }
+  // Runs the handler (or the bound action's); a disabled command does
+  // nothing.
+  void Execute();
+  ChangeHandler OnExecute;
+
+ private:
+  std::string shortcut_;
+  int image_ = -1;
+  bool checked_ = false;
+  Command* action_ = nullptr;
+};
+
 // A plain component of a kind that holds nothing beyond the common state
-// (panels, buttons, menu items, rich edits, date pickers, ...).
+// (panels, status bars, images lists, dialogs, ...).
 class Plain final : public Component {
  public:
   Plain(Form& owner, Kind kind, std::string name, Component* parent, std::string caption = {},
@@ -284,6 +426,12 @@ class Form {
   // Windows are created hidden; the program shows the main window.
   bool Visible() const noexcept { return visible_; }
   void SetVisible(bool visible);
+  // Shows the window: it becomes visible, its OnShow runs (each time), and
+  // the views are told it was shown.
+  void Show();
+  ChangeHandler OnShow;
+  // The component that last asked for the focus, or nullptr.
+  Component* ActiveControl() const noexcept { return active_control_; }
 
   // Components in design order.
   const std::vector<std::unique_ptr<Component>>& Components() const noexcept { return components_; }
@@ -293,9 +441,11 @@ class Form {
     return dynamic_cast<T*>(Find(name));
   }
 
-  // Told of every property change of the form or a component (nullptr for the
-  // form itself).
-  std::function<void(Component*)> Observer;
+  // Adds a listener, told of every change of the form and its components
+  // until the returned handle is reset or destroyed. Listeners are told in
+  // the order they subscribed; one may subscribe or unsubscribe others (or
+  // itself) while it is told.
+  [[nodiscard]] Subscription Subscribe(Listener listener);
 
  protected:
   // Creates a component owned by this form, appended in design order.
@@ -309,11 +459,11 @@ class Form {
 
  private:
   friend class Component;
-  void Notify(Component* c) {
-    if (Observer) Observer(c);
-  }
+  void Notify(const Notification& n) const;
   std::string name_, caption_, hint_;
   bool visible_ = false;
+  Component* active_control_ = nullptr;
+  std::shared_ptr<detail::ListenerSet> listeners_;
   std::vector<std::unique_ptr<Component>> components_;
 };
 

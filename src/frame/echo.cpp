@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/safe_file.h"
 #include "text/chars.h"
 #include "text/cp1250.h"
 #include "text/numbers.h"
@@ -52,11 +53,8 @@ std::string EchoScientific(double value) {
 }
 
 void WriteEchoFile(const char* name, const std::string& content) {
-  std::FILE* file = std::fopen(name, "wb");
-  if (!file) throw FrameFault(std::string("cannot create ") + name);
-  const bool written = std::fwrite(content.data(), 1, content.size(), file) == content.size();
-  const bool closed = std::fclose(file) == 0;
-  if (!written || !closed) throw FrameFault(std::string("cannot write ") + name);
+  std::string error;
+  if (!platform::OverwriteFile(name, content, &error)) throw FrameFault(std::string(name) + ": " + error);
 }
 
 void WriteFrameInput(const TFrameModel& model, std::string_view header, bool held_points) {

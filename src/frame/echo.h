@@ -47,7 +47,8 @@ class StressEcho {
 };
 
 // Writes `content` (already Windows-1250) to `name` in the working directory,
-// replacing the file.
+// replacing the file's content; only a regular file whose permission bits
+// allow writing, never through a symbolic link.
 void WriteEchoFile(const char* name, const std::string& content);
 
 }  // namespace zorvan::frame

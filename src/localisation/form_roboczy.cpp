@@ -62,16 +62,16 @@ TAutorOkno::TAutorOkno()
   CopyrightVal = Make<Label>("CopyrightVal", Panel1, "© 2026 ZORVAN TERMOWAL");
   LabelBiosLook = Make<Label>("LabelBiosLook", Panel1, "");
   LabelBiosLook->SetFontColour(FontColour::Red);
-  BitBtnOK = Make<Plain>(Kind::Button, "BitBtnOK", nullptr, "Zamknij", "Zamknięcie okienka.");
+  BitBtnOK = Make<Command>(Kind::Button, "BitBtnOK", nullptr, "Zamknij", "Zamknięcie okienka.");
 }
 
 TFormPOMOC::TFormPOMOC() : Form("FormPOMOC", "ZORVAN TERMOWAL  INSTRUKCJA OBSŁUGI PROGRAMU") {
   SetHint("Instrukcja programu.");
   RichEdit1 = Make<RichEdit>("RichEdit1", nullptr, std::vector<std::string>{"Brak pliku pomocy!"});
   Panel1 = Make<Plain>(Kind::Panel, "Panel1", nullptr);
-  BitBtnDrukujPomoc = Make<Plain>(Kind::Button, "BitBtnDrukujPomoc", Panel1, "Dukuj", "Drukuj instrukcję.");
+  BitBtnDrukujPomoc = Make<Command>(Kind::Button, "BitBtnDrukujPomoc", Panel1, "Dukuj", "Drukuj instrukcję.");
   BitBtnZamknijPomoc =
-      Make<Plain>(Kind::Button, "BitBtnZamknijPomoc", Panel1, "Zamknij", "Zamknięcie okienka.");
+      Make<Command>(Kind::Button, "BitBtnZamknijPomoc", Panel1, "Zamknij", "Zamknięcie okienka.");
   PrintDialog1 = Make<Plain>(Kind::Dialog, "PrintDialog1", nullptr);
 }
 

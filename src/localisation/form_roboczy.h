@@ -70,7 +70,7 @@ class TAutorOkno final : public forms::Form {
   forms::Plain* VersionVal;
   forms::Label* CopyrightVal;
   forms::Label* LabelBiosLook;
-  forms::Plain* BitBtnOK;
+  forms::Command* BitBtnOK;
 };
 
 // The help window: the manual and the buttons to print it and to close.
@@ -80,8 +80,8 @@ class TFormPOMOC final : public forms::Form {
 
   forms::RichEdit* RichEdit1;
   forms::Plain* Panel1;
-  forms::Plain* BitBtnDrukujPomoc;
-  forms::Plain* BitBtnZamknijPomoc;
+  forms::Command* BitBtnDrukujPomoc;
+  forms::Command* BitBtnZamknijPomoc;
   forms::Plain* PrintDialog1;
 };
 

@@ -26,8 +26,8 @@ TFormWyborJezyka::TFormWyborJezyka(LanguageState& language)
   RichEditJezyki = Make<RichEdit>("RichEditJezyki", nullptr, std::vector<std::string>{});
   RichEditJezyki->SetHint("Informacje o językach zaczerpnięte z systemu operacyjnego.");
   Panel2 = Make<Plain>(Kind::Panel, "Panel2", nullptr);
-  BitBtnOK = Make<Plain>(Kind::Button, "BitBtnOK", Panel2, "OK", "Zatwierdzenie zmian.");
-  BitBtn1Anuluj = Make<Plain>(Kind::Button, "BitBtn1Anuluj", Panel2, "Anuluj", "Zrezygnuj ze zmian.");
+  BitBtnOK = Make<Command>(Kind::Button, "BitBtnOK", Panel2, "OK", "Zatwierdzenie zmian.");
+  BitBtn1Anuluj = Make<Command>(Kind::Button, "BitBtn1Anuluj", Panel2, "Anuluj", "Zrezygnuj ze zmian.");
 
   ComboBoxJezyk->OnChange = [this] { ComboBoxJezykChange(); };
   CheckBoxJezykSystemuOperacyjnego->OnClick = [this] { CheckBoxJezykSystemuOperacyjnegoClick(); };
@@ -95,7 +95,9 @@ void TFormWyborJezyka::FillLanguageList() {
     }
   }
   tabOpisow = entries;
-  for (const std::string& entry : entries) ComboBoxJezyk->Add(text::DropChars(entry, 4));
+  std::vector<std::string> titles;
+  for (const std::string& entry : entries) titles.push_back(text::DropChars(entry, 4));
+  ComboBoxJezyk->SetItems(std::move(titles));
   gotowe = true;
   ComboBoxJezyk->SetItemIndex(selected);
   ComboBoxJezykChange();
@@ -125,8 +127,10 @@ void TFormWyborJezyka::BitBtn1AnulujClick() {
   SetVisible(false);
 }
 
-void TFormWyborJezyka::Panel2MouseDown(bool shift, bool ctrl) {
-  if (shift && ctrl && WorkingWindow) WorkingWindow->SetVisible(true);
+bool TFormWyborJezyka::Panel2MouseDown(bool shift, bool ctrl) {
+  if (!shift || !ctrl || WorkingWindow == nullptr) return false;
+  WorkingWindow->SetVisible(true);
+  return true;
 }
 
 std::vector<std::string> TFormWyborJezyka::LanguageInfoLines() {

@@ -26,7 +26,9 @@ class TFormWyborJezyka final : public forms::Form {
   void CheckBoxJezykSystemuOperacyjnegoClick();
   void BitBtnOKClick();
   void BitBtn1AnulujClick();
-  void Panel2MouseDown(bool shift, bool ctrl);
+  // A press on the button bar: with Shift and Ctrl held it shows the
+  // working window and gives true.
+  bool Panel2MouseDown(bool shift, bool ctrl);
 
   // The lines of the locale information box.
   static std::vector<std::string> LanguageInfoLines();
@@ -38,8 +40,8 @@ class TFormWyborJezyka final : public forms::Form {
   forms::Label* LabelInfoJezykowe;
   forms::RichEdit* RichEditJezyki;
   forms::Plain* Panel2;
-  forms::Plain* BitBtnOK;
-  forms::Plain* BitBtn1Anuluj;
+  forms::Command* BitBtnOK;
+  forms::Command* BitBtn1Anuluj;
 
   // The list has been built (false until the first showing).
   bool gotowe = false;

@@ -1,10 +1,10 @@
 #include "localisation/language_file.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
 #include "platform/files.h"
+#include "platform/safe_file.h"
 #include "text/chars.h"
 #include "text/cp1250.h"
 #include "text/numbers.h"
@@ -145,26 +145,16 @@ bool ReadLanguageFile(const std::string& path, std::vector<LanguageRecord>& reco
                       std::string* error) {
   FileSource file(path);
   if (!file.IsOpen()) {
-    if (error) *error = "cannot be opened";
+    if (error) *error = file.Error();
     return false;
   }
   return ReadLanguageRecords(file, records, error);
 }
 
 bool AppendLanguageRecord(const std::string& path, const LanguageRecord& record) {
-  std::FILE* f = std::fopen(path.c_str(), "r+b");
-  if (!f) return false;
-  bool ok = std::fseek(f, 0, SEEK_END) == 0;
-  const long size = ok ? std::ftell(f) : -1;
-  ok = ok && size >= 0;
   // After the last whole record: a broken tail (an interrupted write) is
   // overwritten instead of shifting every later record out of step.
-  const long whole = size - size % static_cast<long>(kLanguageRecordSize);
-  ok = ok && std::fseek(f, whole, SEEK_SET) == 0;
-  const std::string bytes = EncodeLanguageRecord(record);
-  ok = ok && std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  ok = (std::fclose(f) == 0) && ok;
-  return ok;
+  return platform::AppendRecord(path, EncodeLanguageRecord(record), kLanguageRecordSize);
 }
 
 std::string ReadLanguageTitle(const std::string& path) {

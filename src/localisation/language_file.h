@@ -85,6 +85,8 @@ bool ReadLanguageFile(const std::string& path, std::vector<LanguageRecord>& reco
 
 // Writes `record` after the last whole record of the file at `path`, which
 // must exist; false when it cannot be opened for writing or the write fails.
+// Only a regular file whose permission bits allow writing is written, never
+// through a symbolic link, whoever runs the program.
 bool AppendLanguageRecord(const std::string& path, const LanguageRecord& record);
 
 // The title of a language file: the translation (UTF-8) of its second record

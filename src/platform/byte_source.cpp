@@ -1,6 +1,11 @@
 #include "platform/byte_source.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 namespace zorvan {
@@ -12,7 +17,24 @@ std::size_t MemorySource::Read(char* buf, std::size_t n) {
   return k;
 }
 
-FileSource::FileSource(const std::string& path) : file_(std::fopen(path.c_str(), "rb")) {}
+FileSource::FileSource(const std::string& path) {
+  // O_NONBLOCK: opening a pipe would otherwise wait for its writer.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  struct stat st {};
+  int status = -1;
+  if (fd < 0 || ::fstat(fd, &st) != 0) {
+    error_ = std::strerror(errno);
+  } else if (!S_ISREG(st.st_mode)) {
+    error_ = "not a regular file";
+  } else if ((status = ::fcntl(fd, F_GETFL)) == -1 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) == -1 ||
+             (file_ = ::fdopen(fd, "rb")) == nullptr) {
+    error_ = std::strerror(errno);
+  }
+  if (!file_) {
+    if (fd >= 0) ::close(fd);
+    failed_ = true;
+  }
+}
 
 FileSource::~FileSource() {
   if (file_) std::fclose(file_);
@@ -21,7 +43,10 @@ FileSource::~FileSource() {
 std::size_t FileSource::Read(char* buf, std::size_t n) {
   if (!file_ || failed_) return 0;
   const std::size_t k = std::fread(buf, 1, n, file_);
-  if (k < n && std::ferror(file_)) failed_ = true;
+  if (k < n && std::ferror(file_)) {
+    failed_ = true;
+    error_ = std::strerror(errno);
+  }
   return k;
 }
 

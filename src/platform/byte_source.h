@@ -32,7 +32,10 @@ class MemorySource final : public ByteSource {
 
 class FileSource final : public ByteSource {
  public:
-  // Opens the file for reading; IsOpen tells whether that worked.
+  // Opens the file for reading; IsOpen tells whether that worked. Only a
+  // regular file is opened: a directory, a pipe or a device is refused at
+  // once, without waiting for a pipe's writer or a device's data. A source
+  // that is not open reads nothing and counts as failed.
   explicit FileSource(const std::string& path);
   ~FileSource() override;
   FileSource(const FileSource&) = delete;
@@ -40,10 +43,14 @@ class FileSource final : public ByteSource {
   bool IsOpen() const noexcept { return file_ != nullptr; }
   std::size_t Read(char* buf, std::size_t n) override;
   bool Failed() const noexcept override { return failed_; }
+  // Why the file could not be opened or read ("not a regular file", or the
+  // system's reason); empty while all is well.
+  const std::string& Error() const noexcept { return error_; }
 
  private:
   std::FILE* file_ = nullptr;
   bool failed_ = false;
+  std::string error_;
 };
 
 // Reads the whole source into `out` (replacing what it held), but never more

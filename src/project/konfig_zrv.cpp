@@ -114,27 +114,47 @@ std::vector<std::string> ProjectLines(const ProjectWindows& w) {
   return lines;
 }
 
-bool SaveProjectFile(const ProjectWindows& w, const std::string& file_name) {
+bool SaveProjectFile(const ProjectWindows& w, const std::string& file_name, std::string* error,
+                     const platform::ReplaceStepHook& on_step) {
   forms::RichEdit& buffer = *w.working.REWeWy;
   buffer.SetLines({});
   try {
     buffer.SetLines(ProjectLines(w));
+    const std::string document = project::WriteRtfDocument(buffer.Lines());
+    // What is saved must open again: the reader takes documents of at most
+    // kMaxDocumentBytes, and the texts of the inputs have no bound of their
+    // own.
+    if (document.size() > project::kMaxDocumentBytes) {
+      if (error)
+        *error = "the project would be larger than " + std::to_string(project::kMaxDocumentBytes >> 20) +
+                 " MiB, more than can be opened";
+      return false;
+    }
     const std::string path = ResolvePath(ChangeFileExt(file_name, ".ZRV"));
     const std::string backup = ResolvePath(ChangeFileExt(file_name, ".BAK"));
-    return platform::ReplaceFile(path, project::WriteRtfDocument(buffer.Lines()), backup);
-  } catch (const std::exception&) {
+    return platform::ReplaceFile(path, document, backup, error, on_step);
+  } catch (const std::exception& e) {
+    if (error) *error = e.what();
     return false;
   }
 }
 
-bool LoadProjectFile(const ProjectWindows& w, const std::string& file_name, bool at_startup) {
+bool LoadProjectFile(const ProjectWindows& w, const std::string& file_name, bool at_startup,
+                     std::string* error) {
   forms::RichEdit& buffer = *w.working.REWeWy;
   buffer.SetLines({});
   {
     FileSource source(ResolvePath(ChangeFileExt(file_name, ".ZRV")));
     std::vector<std::string> lines;
-    if (!source.IsOpen() || !project::ReadDocument(source, lines)) return false;
-    if (lines.empty() || lines[0] != kProjectHeader) return false;
+    std::string reason;
+    if (!source.IsOpen() || !project::ReadDocument(source, lines, &reason)) {
+      if (error) *error = source.Error().empty() ? reason : source.Error();
+      return false;
+    }
+    if (lines.empty() || lines[0] != kProjectHeader) {
+      if (error) *error = "not a project file";
+      return false;
+    }
     buffer.SetLines(std::move(lines));
   }
   const std::vector<std::string>& lines = buffer.Lines();
@@ -187,7 +207,8 @@ bool LoadProjectFile(const ProjectWindows& w, const std::string& file_name, bool
     SelectSavedText(combo("ComboBoxMieszek"), saved.CompensatorText);
     next = 25;
     for (std::string_view name : kPressureAndDoubleZEdits) edit(name).SetText(line(next++));
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    if (error) *error = e.what();
     return false;
   }
   buffer.SetLines({});

@@ -20,6 +20,7 @@
 #include "localisation/form_roboczy.h"
 #include "localisation/form_wybor_jezyka.h"
 #include "localisation/language.h"
+#include "platform/safe_file.h"
 
 namespace zorvan {
 
@@ -67,17 +68,24 @@ std::vector<std::string> ProjectLines(const ProjectWindows& w);
 // Saves the inputs to `file_name` with its extension replaced by ".ZRV". The
 // previous file of that name is kept as the ".BAK" file. The new content is
 // written beside it and moved into place in one step, so a failed save
-// leaves the previous file as it was. True when the file was written.
-bool SaveProjectFile(const ProjectWindows& w, const std::string& file_name);
+// leaves the previous file as it was; so does a backup that cannot be made,
+// and a project larger than a project file may be (kMaxDocumentBytes, the
+// most LoadProjectFile reads), which is refused before anything is written.
+// True when the file was written; false with `error` set, when given, to
+// the reason. `on_step` watches the steps of the save (platform::ReplaceFile).
+bool SaveProjectFile(const ProjectWindows& w, const std::string& file_name, std::string* error = nullptr,
+                     const platform::ReplaceStepHook& on_step = {});
 
 // Reads the project file `file_name` (extension replaced by ".ZRV") into the
 // inputs, each input's change handler running as typing would. False, with
-// nothing changed, when the file cannot be read or its first line is not the
-// project header. At start-up the file's language is taken over (or the
+// nothing changed and `error` set when given, when the file cannot be read
+// (anything but a regular file is refused at once) or its first line is not
+// the project header. At start-up the file's language is taken over (or the
 // system's, when the automatic choice is on); otherwise no language is
 // applied. A three-letter first command-line argument names the language in
 // either case.
-bool LoadProjectFile(const ProjectWindows& w, const std::string& file_name, bool at_startup);
+bool LoadProjectFile(const ProjectWindows& w, const std::string& file_name, bool at_startup,
+                     std::string* error = nullptr);
 
 // Selects the item whose whole text equals `text` without regard to case,
 // or nothing when none does. An empty list first gets the item `text` ("-"

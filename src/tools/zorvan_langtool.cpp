@@ -10,13 +10,13 @@
 // with a character the file format cannot hold): it lists every problem
 // with its line and fails.
 
-#include <fstream>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/byte_source.h"
+#include "platform/safe_file.h"
 #include "localisation/language_file.h"
 #include "localisation/language_text.h"
 
@@ -43,11 +43,13 @@ std::optional<std::string> ReadText(const std::string& path) {
   return text;
 }
 
+// The output replaces its file in one step, as a project is saved: a full
+// disk or an interrupted run leaves the previous file whole.
 bool WriteFile(const std::string& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  return static_cast<bool>(out);
+  std::string error;
+  if (zorvan::platform::ReplaceFile(path, bytes, {}, &error)) return true;
+  std::cerr << "zorvan-langtool: cannot write " << path << ": " << error << '\n';
+  return false;
 }
 
 int ToText(const std::string& in, const std::string* out) {
@@ -62,11 +64,7 @@ int ToText(const std::string& in, const std::string* out) {
     std::cout << text;
     return std::cout ? 0 : 1;
   }
-  if (!WriteFile(*out, text)) {
-    std::cerr << "zorvan-langtool: cannot write " << *out << '\n';
-    return 1;
-  }
-  return 0;
+  return WriteFile(*out, text) ? 0 : 1;
 }
 
 int ToFile(const std::string& in, const std::string& out) {
@@ -84,11 +82,7 @@ int ToFile(const std::string& in, const std::string& out) {
   }
   std::string bytes;
   for (const auto& r : records) bytes += zorvan::EncodeLanguageRecord(r);
-  if (!WriteFile(out, bytes)) {
-    std::cerr << "zorvan-langtool: cannot write " << out << '\n';
-    return 1;
-  }
-  return 0;
+  return WriteFile(out, bytes) ? 0 : 1;
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "support/fixture.h"
 #include "text/chars.h"
 
@@ -32,6 +35,28 @@ TEST(Inputs, FillCatalogueListsSelectsFirstMaterialLastPipeLastCompensator) {
   ASSERT_EQ(f.ComboBoxMieszek->Count(), 2u);
   EXPECT_EQ(text::CopyChars(f.ComboBoxMieszek->Text(), 1, 8), "G2: DN20");
   EXPECT_DOUBLE_EQ(f.DN_, 20);
+}
+
+TEST(Inputs, EachListFillIsOneChangeHoweverManyItems) {
+  std::string catalogue = "RURY\nStal A\n0.012\n210000\n120\n";
+  for (int dn = 10; dn < 410; dn += 10)
+    catalogue += std::to_string(dn + 10) + " 2 DN" + std::to_string(dn) + "\n";
+  catalogue += "KOMPENSATORY\nG1\n";
+  for (int i = 0; i < 50; ++i) catalogue += "10 20 DN400\n";
+  Calc c(catalogue);
+  auto& f = c.form;
+  std::map<std::string, int> fills;
+  forms::Subscription s = f.Subscribe([&](const forms::Notification& n) {
+    if (n.what == forms::Change::Items) ++fills[n.component->Name()];
+  });
+  f.FillCatalogueLists();
+  ASSERT_EQ(f.ComboBoxRura->Count(), 40u);
+  ASSERT_EQ(f.ComboBoxMieszek->Count(), 50u);
+  // The material list once, the pipe list once for the material chosen, the
+  // compensator list once whole and once more for the second of the fill's
+  // two pipe changes (the first refills it with what it already holds,
+  // nothing selected, which is no change at all).
+  EXPECT_EQ(fills, (std::map<std::string, int>{{"ComboBoxMaterial", 1}, {"ComboBoxRura", 1}, {"ComboBoxMieszek", 2}}));
 }
 
 TEST(Inputs, MaterialChangeChainsToPipesAndCompensators) {

@@ -12,7 +12,9 @@
 #include <sstream>
 
 #include "cli/run_calc.h"
+#include "support/fifo.h"
 #include "support/shipped_copy.h"
+#include "support/temp_dir.h"
 
 namespace zorvan::cli {
 namespace {
@@ -360,6 +362,7 @@ TEST(ZorvanCalc, ProjectsAreLoadedComputedAndSaved) {
   EXPECT_NE(active.out.find("[Bellows compensator]"), std::string::npos) << active.out;
 }
 
+// The message text, the name as given, and the system's reason.
 TEST(ZorvanCalc, UnreadableProjectOrFailedSaveIsStatus2WithTheMessage) {
   test::ShippedCopy program;
   const std::string foreign = program.dir.Write("obcy.ZRV", "{\\rtf1 not a project\\par}");
@@ -368,15 +371,26 @@ TEST(ZorvanCalc, UnreadableProjectOrFailedSaveIsStatus2WithTheMessage) {
     std::string err;
   };
   const std::string missing_dir = program.dir.Path("brak/p.ZRV");
-  // A folder where the project would be.
+  // A folder where the project would be, and one where its backup would be.
   const std::string folder = program.dir.Path("katalog");
   std::filesystem::create_directory(folder + ".ZRV");
+  const std::string saved = program.dir.Path("zapisany");
+  ASSERT_EQ(Calc({"--save", saved}, program.dir.Dir()).status, 0);
+  std::filesystem::create_directory(saved + ".BAK");
+  // A pipe is refused at once, without waiting for a writer.
+  const test::Fifo pipe(program.dir.Path("potok.ZRV"));
   for (const Case& c : std::vector<Case>{
-           {{foreign}, "Błąd odczytu pliku: " + foreign + "\n"},
-           {{program.dir.Path("brak.ZRV")}, "Błąd odczytu pliku: " + program.dir.Path("brak.ZRV") + "\n"},
-           {{"--lang", "ZORVANL.ENU", foreign}, "Error reading the file: " + foreign + "\n"},
-           {{"--save", missing_dir}, "Błąd zapisu pliku: " + missing_dir + "\n"},
-           {{"--save", folder}, "Błąd zapisu pliku: " + folder + "\n"}}) {
+           {{foreign}, "Błąd odczytu pliku: " + foreign + ": not a project file\n"},
+           {{program.dir.Path("brak.ZRV")},
+            "Błąd odczytu pliku: " + program.dir.Path("brak.ZRV") + ": No such file or directory\n"},
+           {{"--lang", "ZORVANL.ENU", foreign}, "Error reading the file: " + foreign + ": not a project file\n"},
+           {{pipe.Path()}, "Błąd odczytu pliku: " + pipe.Path() + ": not a regular file\n"},
+           {{"--save", missing_dir},
+            "Błąd zapisu pliku: " + missing_dir + ": cannot create a file in " + program.dir.Path("brak") +
+                ": No such file or directory\n"},
+           {{"--save", folder}, "Błąd zapisu pliku: " + folder + ": not a regular file: Is a directory\n"},
+           {{"--save", saved},
+            "Błąd zapisu pliku: " + saved + ": cannot replace the backup " + saved + ".BAK: Is a directory\n"}}) {
     const Outcome r = Calc(c.args, program.dir.Dir());
     EXPECT_EQ(r.status, 2) << c.args.back();
     EXPECT_EQ(r.err, c.err);
@@ -384,6 +398,33 @@ TEST(ZorvanCalc, UnreadableProjectOrFailedSaveIsStatus2WithTheMessage) {
   const Outcome two = Calc({foreign, foreign}, program.dir.Dir());
   EXPECT_EQ(two.status, 2);
   EXPECT_NE(two.err.find("zorvan-calc: one project file only"), std::string::npos) << two.err;
+}
+
+// A catalogue that is no regular file is refused at once, with the reason.
+TEST(ZorvanCalc, CatalogueThatIsNoFileIsRefusedAtOnce) {
+  test::TempDir dir;
+  const test::Fifo pipe(dir.Path("pipe.txt"));
+  for (const std::string& catalogue : {pipe.Path(), dir.Dir(), std::string("/dev/null")}) {
+    const Outcome r = Calc({"--catalogue", catalogue});
+    EXPECT_EQ(r.status, 2) << catalogue;
+    EXPECT_EQ(r.err, "zorvan-calc: cannot read the catalogue \"" + catalogue + "\": not a regular file\n");
+  }
+}
+
+// A name without a base would be saved as a hidden ".ZRV".
+TEST(ZorvanCalc, SaveNeedsANameWithABase) {
+  test::TempDir dir;
+  for (const std::string& name : {std::string(), dir.Dir(), dir.Path(".zrv"), std::string(".txt")}) {
+    const Outcome r = Calc({"--catalogue", kWorked, "--save", name});
+    EXPECT_EQ(r.status, 2) << '"' << name << '"';
+    EXPECT_EQ(r.err, "zorvan-calc: --save needs a file name, not \"" + name +
+                         "\"\nusage: zorvan-calc [--catalogue FILE] [--lang ZORVANL.XXX] [--echo] [--tab N|all] "
+                         "[--pick LIST=INDEX]... [--set NAME=TEXT]... [--list] [--save FILE] [PROJECT]\n"
+                         "       zorvan-calc --help\n");
+    EXPECT_EQ(r.out, "");
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir.Path(".ZRV")));
+  EXPECT_FALSE(std::filesystem::exists(".ZRV"));
 }
 
 }  // namespace

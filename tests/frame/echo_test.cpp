@@ -124,15 +124,33 @@ TEST_F(Echo, StressGuardWritesNoStressFile) {
 
 // A file that cannot be written ends the calculation with "FEM": a failed
 // input echo before the solution leaves only the total length; a failed
-// results echo after it as well.
+// results echo after it as well. An echo file is written only as a regular
+// file whose permission bits allow writing, never through a symbolic link,
+// whoever runs the program: a link, a read-only file and a directory of the
+// name are left as they are.
 TEST_F(Echo, WriteFailureEndsTheCalculation) {
-  for (const char* blocked : {"DaneMes.WXD", "WYNIKI.TXT", "Naprezenia.TXT"}) {
-    fs::create_directory(blocked);  // a directory cannot be opened as a file, even by root
-    test::Calc calc(WorkedExample());
-    EXPECT_EQ(calc.Compute(0), "FEM") << blocked;
-    EXPECT_EQ(calc.Row(0, 6), "50.0") << blocked;
-    for (int row : {1, 2, 3, 4, 5, 7, 8}) EXPECT_EQ(calc.Row(0, row), "") << blocked << " row " << row;
-    fs::remove(blocked);
+  enum Kind { Directory, Link, ReadOnly };
+  for (const Kind kind : {Directory, Link, ReadOnly}) {
+    for (const char* blocked : {"DaneMes.WXD", "WYNIKI.TXT", "Naprezenia.TXT"}) {
+      const std::string where = std::string(blocked) + (kind == Directory ? " directory" : kind == Link ? " link" : " read-only");
+      for (const char* written : {"DaneMes.WXD", "WYNIKI.TXT", "Naprezenia.TXT"}) fs::remove(written);
+      if (kind == Directory) fs::create_directory(blocked);
+      if (kind == Link) {
+        std::ofstream("target") << "kept";
+        fs::create_symlink("target", blocked);
+      }
+      if (kind == ReadOnly) {
+        std::ofstream(blocked) << "kept";
+        fs::permissions(blocked, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+      }
+      test::Calc calc(WorkedExample());
+      EXPECT_EQ(calc.Compute(0), "FEM") << where;
+      EXPECT_EQ(calc.Row(0, 6), "50.0") << where;
+      for (int row : {1, 2, 3, 4, 5, 7, 8}) EXPECT_EQ(calc.Row(0, row), "") << where << " row " << row;
+      if (kind == Link) EXPECT_EQ(Slurp("target"), "kept") << where;
+      if (kind == ReadOnly) EXPECT_EQ(Slurp(blocked), "kept") << where;
+      fs::remove("target");
+    }
   }
 }
 

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "records.h"
@@ -119,6 +121,27 @@ TEST(LanguageFileAppending, GoesAfterTheLastWholeRecordSoABrokenTailStaysReadabl
   ASSERT_EQ(records.size(), 4u);
   EXPECT_EQ(records[3].key, "Nowy");
   EXPECT_TRUE(records[3].translation.empty());
+}
+
+// A missing key is appended only to a regular file whose permission bits
+// allow writing, never through a symbolic link, also when root runs the
+// program.
+TEST(LanguageFileAppending, NeitherThroughALinkNorIntoAReadOnlyFile) {
+  test::TempDir dir;
+  const std::string good = test::LanguageFileBytes("English", {Rec("Plik", "File")});
+  dir.Write("elsewhere", good);
+  std::filesystem::create_symlink(dir.Path("elsewhere"), dir.Path("ZORVANL.LNK"));
+  dir.Write("ZORVANL.RO", good);
+  ::chmod(dir.Path("ZORVANL.RO").c_str(), 0444);
+  for (const char* name : {"ZORVANL.LNK", "ZORVANL.RO"}) {
+    EXPECT_FALSE(AppendLanguageRecord(dir.Path(name), Rec("Nowy", ""))) << name;
+    EXPECT_EQ(dir.Read(name), good) << name;
+  }
+  EXPECT_EQ(dir.Read("elsewhere"), good);
+  // Read through the link, the file still translates.
+  std::vector<LanguageRecord> records;
+  EXPECT_TRUE(ReadLanguageFile(dir.Path("ZORVANL.LNK"), records));
+  EXPECT_EQ(records.size(), 3u);
 }
 
 TEST(LanguageFileNames, OnlyBareLanguageFileNames) {

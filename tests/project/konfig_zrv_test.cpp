@@ -19,6 +19,7 @@
 #include "project/konfig_zrv.h"
 #include "project/rtf.h"
 #include "project/text_document.h"
+#include "support/fifo.h"
 #include "support/shipped_copy.h"
 
 namespace zorvan {
@@ -210,8 +211,28 @@ TEST(ProjectFile, SecondSaveKeepsTheFirstAsBAK) {
   // Only the project and its backup are left in the folder.
   std::size_t files = 0;
   for (const auto& entry : fs::directory_iterator(program.dir.Dir()))
-    files += entry.path().filename().string().rfind("proj", 0) == 0 || entry.path().filename().string().rfind(".proj", 0) == 0;
+    files += entry.path().filename().string().rfind("proj", 0) == 0 || entry.path().extension() == ".tmp";
   EXPECT_EQ(files, 2u);
+}
+
+// Names up to the longest a folder takes are saved, saved again over their
+// backup, and opened.
+TEST(ProjectFile, LongNamesAreSavedAndOpened) {
+  Program program;
+  const auto app = program.Start();
+  for (const std::size_t length : {236u, 243u, 251u}) {
+    const std::string stem(length - 4, 'p');
+    const std::string path = program.dir.Path(stem + ".ZRV");
+    std::string error;
+    app->FormKompensacja->EditWykonal->SetText("pierwszy");
+    ASSERT_TRUE(SaveProjectFile(*app, path, &error)) << length << ": " << error;
+    app->FormKompensacja->EditWykonal->SetText("drugi");
+    ASSERT_TRUE(SaveProjectFile(*app, path, &error)) << length << ": " << error;
+    EXPECT_EQ(FileLines(program.dir.Path(stem + ".BAK"))[2], "pierwszy") << length;
+    app->FormKompensacja->EditWykonal->SetText("");
+    ASSERT_TRUE(LoadProjectFile(*app, path, false, &error)) << length << ": " << error;
+    EXPECT_EQ(app->FormKompensacja->EditWykonal->Text(), "drugi") << length;
+  }
 }
 
 TEST(ProjectFile, PlainTextWithByteOrderMarkAndShortFilesLoad) {
@@ -254,8 +275,18 @@ TEST(ProjectFile, ForeignOrMissingFileChangesNothing) {
     EXPECT_FALSE(LoadProjectFile(*app, program.dir.Write(name, content), true)) << name;
     EXPECT_EQ(ProjectLines(*app), before) << name;
   }
-  EXPECT_FALSE(LoadProjectFile(*app, program.dir.Path("none.ZRV"), false));
-  EXPECT_FALSE(LoadProjectFile(*app, program.dir.Dir(), false));  // a folder
+  // What cannot be read says why; a pipe is refused at once.
+  const test::Fifo fifo(program.dir.Path("pipe.ZRV"));
+  fs::create_directory(program.dir.Path("folder.ZRV"));
+  for (const auto& [name, reason] : std::vector<std::pair<std::string, std::string>>{
+           {"none.ZRV", "No such file or directory"},
+           {"folder", "not a regular file"},
+           {"pipe", "not a regular file"},
+           {"wrong-header.ZRV", "not a project file"}}) {
+    std::string error;
+    EXPECT_FALSE(LoadProjectFile(*app, program.dir.Path(name), false, &error)) << name;
+    EXPECT_EQ(error, reason) << name;
+  }
   EXPECT_EQ(ProjectLines(*app), before);
 }
 
@@ -458,13 +489,10 @@ TEST(ProjectFileFaults, KilledAtEveryStepOfASave) {
       app->FormKompensacja->EditWykonal->SetText("poprzedni");
       ASSERT_TRUE(SaveProjectFile(*app, path));
       app->FormKompensacja->EditWykonal->SetText("nowy");
-      static ReplaceStep stop_at;
-      stop_at = step;
       const int status = InChild([&] {
-        platform::SetReplaceStepHook([](ReplaceStep s) {
-          if (s == stop_at) ::kill(::getpid(), SIGKILL);
+        SaveProjectFile(*app, path, nullptr, [step](ReplaceStep s) {
+          if (s == step) ::kill(::getpid(), SIGKILL);
         });
-        SaveProjectFile(*app, path);
         return 0;
       });
       EXPECT_EQ(status, 128 + SIGKILL);
@@ -473,13 +501,28 @@ TEST(ProjectFileFaults, KilledAtEveryStepOfASave) {
   }
 }
 
+// Saves the project "proj.ZRV" with the author "poprzedni" and returns its
+// bytes; the author is then set to "nowy" for the save that is to fail.
+std::string SavePrevious(const Program& program, Application& app) {
+  app.FormKompensacja->EditWykonal->SetText("poprzedni");
+  EXPECT_TRUE(SaveProjectFile(app, program.dir.Path("proj.ZRV")));
+  app.FormKompensacja->EditWykonal->SetText("nowy");
+  return program.dir.Read("proj.ZRV");
+}
+
+// After a failed save: the project holds what it held, no temporary file is
+// left, and no backup was made, or the one there stays.
+void ExpectUntouched(const Program& program, const std::string& previous) {
+  EXPECT_EQ(program.dir.Read("proj.ZRV"), previous);
+  ExpectReadable(program, "poprzedni", "");
+  for (const auto& entry : fs::directory_iterator(program.dir.Dir()))
+    EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
+}
+
 TEST(ProjectFileFaults, WriteFailingPartWayKeepsThePreviousFile) {
   Program program;
   const auto app = program.Start();
-  const std::string path = program.dir.Path("proj.ZRV");
-  app->FormKompensacja->EditWykonal->SetText("poprzedni");
-  ASSERT_TRUE(SaveProjectFile(*app, path));
-  const std::string previous = program.dir.Read("proj.ZRV");
+  const std::string previous = SavePrevious(program, *app);
   app->FormKompensacja->RichEditObiekt->SetLines({std::string(100000, 'n')});
   // The file size limit makes the disk "full" after 4 KiB: the write stops
   // part-way with an error, as on a full file system.
@@ -487,13 +530,39 @@ TEST(ProjectFileFaults, WriteFailingPartWayKeepsThePreviousFile) {
     std::signal(SIGXFSZ, SIG_IGN);
     const rlimit limit{4096, 4096};
     ::setrlimit(RLIMIT_FSIZE, &limit);
-    return SaveProjectFile(*app, path) ? 1 : 0;
+    return SaveProjectFile(*app, program.dir.Path("proj.ZRV")) ? 1 : 0;
   });
   EXPECT_EQ(status, 0) << "the save reported success";
-  EXPECT_EQ(program.dir.Read("proj.ZRV"), previous);
-  ExpectReadable(program, "poprzedni", "");
-  for (const auto& entry : fs::directory_iterator(program.dir.Dir()))
-    EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+  ExpectUntouched(program, previous);
+}
+
+// A backup name that cannot take the previous content (a folder of that
+// name) stops the save: the previous content stays under the project's name.
+TEST(ProjectFileFaults, BackupThatCannotBeMadeKeepsThePreviousFile) {
+  Program program;
+  const auto app = program.Start();
+  const std::string previous = SavePrevious(program, *app);
+  fs::create_directory(program.dir.Path("proj.BAK"));
+  std::string error;
+  EXPECT_FALSE(SaveProjectFile(*app, program.dir.Path("proj.ZRV"), &error));
+  EXPECT_NE(error.find("Is a directory"), std::string::npos) << error;
+  EXPECT_TRUE(fs::is_directory(program.dir.Path("proj.BAK")));
+  ExpectUntouched(program, previous);
+}
+
+// Whatever is saved opens again: a project larger than the reader takes
+// (kMaxDocumentBytes; reading a document of exactly that size is checked
+// with the reader) is refused before the file is touched.
+TEST(ProjectFileFaults, ProjectTooLargeToOpenAgainIsNotSaved) {
+  Program program;
+  const auto app = program.Start();
+  const std::string previous = SavePrevious(program, *app);
+  app->FormKompensacja->RichEditObiekt->SetLines({std::string(project::kMaxDocumentBytes, 'x')});
+  std::string error;
+  EXPECT_FALSE(SaveProjectFile(*app, program.dir.Path("proj.ZRV"), &error));
+  EXPECT_NE(error.find("16 MiB"), std::string::npos) << error;
+  EXPECT_FALSE(fs::exists(program.dir.Path("proj.BAK")));
+  ExpectUntouched(program, previous);
 }
 
 TEST(ProjectFileFaults, ReadOnlyFolderKeepsThePreviousFile) {

@@ -10,6 +10,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "support/fifo.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -19,9 +20,10 @@ struct ToolRun {
   std::string out;
 };
 
-ToolRun Langtool(const std::string& args) {
+// `shell` runs first in the tool's shell (limits for the tool).
+ToolRun Langtool(const std::string& args, const std::string& shell = {}) {
   const std::string tool = std::string(ZORVAN_BIN_DIR) + "/zorvan-langtool";
-  FILE* pipe = popen(("'" + tool + "' " + args + " 2>&1").c_str(), "r");
+  FILE* pipe = popen((shell + "'" + tool + "' " + args + " 2>&1").c_str(), "r");
   if (!pipe) return {-1, {}};
   std::string out;
   char buf[4096];
@@ -74,7 +76,38 @@ TEST(Langtool, TextToFileAndBack) {
   ASSERT_EQ(Langtool("to-text '" + dir.Path("ZORVANL.ENU") + "' '" + dir.Path("out.txt") + "'").status, 0);
   EXPECT_EQ(dir.Read("out.txt"), "KEY\t\tComments\nPolski\tEnglish\t\nPlik\tFile\tMenu\n");
   EXPECT_EQ(Langtool("to-text '" + dir.Path("missing") + "'").status, 1);
+  // A pipe is no language file: refused at once, without waiting for a writer.
+  const zorvan::test::Fifo pipe(dir.Path("ZORVANL.FIF"));
+  const ToolRun from_pipe = Langtool("to-text '" + pipe.Path() + "'");
+  EXPECT_EQ(from_pipe.status, 1);
+  EXPECT_NE(from_pipe.out.find("not a regular file"), std::string::npos) << from_pipe.out;
   EXPECT_EQ(Langtool("convert").status, 2);
+}
+
+// A disk that fills up while an output is written leaves the previous file
+// whole. The file size limit (4 KiB or less, whichever unit the shell's
+// ulimit counts in) stands for the full disk; the tool ignores SIGXFSZ, so
+// its write fails as on a full disk instead of ending the tool.
+TEST(Langtool, FullDiskLeavesThePreviousOutputWhole) {
+  zorvan::test::TempDir dir;
+  std::string source = "KEY\t\tComments\n";
+  for (int i = 0; i < 40; ++i)
+    source += "Klucz numer " + std::to_string(i) + " " + std::string(40, 'k') + "\tKey " + std::string(50, 'e') +
+              "\t\n";
+  dir.Write("big.txt", source);
+  dir.Write("ZORVANL.ENU", "previous language file");
+  dir.Write("out.txt", "previous text");
+  const std::string full_disk = "trap '' XFSZ; ulimit -f 4; ";
+  ToolRun r = Langtool("to-file '" + dir.Path("big.txt") + "' '" + dir.Path("ZORVANL.ENU") + "'", full_disk);
+  EXPECT_EQ(r.status, 1) << r.out;
+  EXPECT_NE(r.out.find("File too large"), std::string::npos) << r.out;
+  EXPECT_EQ(dir.Read("ZORVANL.ENU"), "previous language file");
+  ASSERT_EQ(Langtool("to-file '" + dir.Path("big.txt") + "' '" + dir.Path("ZORVANL.DEU") + "'").status, 0);
+  r = Langtool("to-text '" + dir.Path("ZORVANL.DEU") + "' '" + dir.Path("out.txt") + "'", full_disk);
+  EXPECT_EQ(r.status, 1) << r.out;
+  EXPECT_EQ(dir.Read("out.txt"), "previous text");
+  for (const auto& entry : std::filesystem::directory_iterator(dir.Dir()))
+    EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
 }
 
 }  // namespace

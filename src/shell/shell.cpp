@@ -1,0 +1,262 @@
+#include "shell/shell.h"
+
+#include "project/konfig_zrv.h"
+
+namespace zorvan::shell {
+
+namespace {
+
+// The five tab actions: the tab each selects and the component that gets
+// the focus there. The double-Z tab has no action.
+struct TabActionDesign {
+  forms::Command* TFormKompensacja::*action;
+  int tab;
+  forms::Component* (*focus)(TFormKompensacja&);
+};
+
+const TabActionDesign kTabActions[] = {
+    {&TFormKompensacja::ActionKompensacjaL, 0, [](TFormKompensacja& f) -> forms::Component* { return f.EditLlp; }},
+    {&TFormKompensacja::ActionKompensacjaU, 1, [](TFormKompensacja& f) -> forms::Component* { return f.EditUB; }},
+    {&TFormKompensacja::ActionKompensacjaZ, 2, [](TFormKompensacja& f) -> forms::Component* { return f.EditZH; }},
+    {&TFormKompensacja::ActionBrakKompensacji, 3,
+     [](TFormKompensacja& f) -> forms::Component* { return f.PageControl; }},
+    {&TFormKompensacja::ActionKompensatorMieszkowy, 4,
+     [](TFormKompensacja& f) -> forms::Component* { return f.ComboBoxMieszek; }},
+};
+
+// The skin menu's items and the style name each chooses.
+const std::pair<forms::Command* TFormKompensacja::*, const char*> kSkinItems[] = {
+    {&TFormKompensacja::Diamond, "Diamond"},
+    {&TFormKompensacja::Obsidian, "Obsidian"},
+    {&TFormKompensacja::Glossy, "Glossy"},
+    {&TFormKompensacja::Metropolis, "Metropolis UI Blue"},
+    {&TFormKompensacja::Windows, "Windows"},
+};
+
+}  // namespace
+
+std::vector<FileFilter> ProjectFileFilters() { return {{"*.ZRV", "*.ZRV"}, {"*.*", "*.*"}}; }
+
+Shell::Shell(Application& app, UiServices& services, MakerSettings settings)
+    : app_(app), services_(services), settings_(std::move(settings)) {
+  TFormKompensacja& main = Main();
+  status_bar_design_ = main.StatusBar->Caption();
+  main.DateTimePicker->SetDateTime(services_.Now());
+  Wire();
+}
+
+void Shell::Wire() {
+  TFormKompensacja& main = Main();
+  main.ActionOtworz->OnExecute = [this] { ActionOtworzExecute(); };
+  main.ActionZapisz->OnExecute = [this] { ActionZapiszExecute(); };
+  main.ActionZapiszJako->OnExecute = [this] { ActionZapiszJakoExecute(); };
+  main.ActionDrukuj->OnExecute = [this] { ActionDrukujExecute(); };
+  main.ActionKoniec->OnExecute = [this] { CloseMainWindow(); };
+  main.ActionPomoc->OnExecute = [this] { ActionPomocExecute(); };
+  for (const TabActionDesign& d : kTabActions) (main.*d.action)->OnExecute = [this, tab = d.tab] { TabAction(tab); };
+  main.ActionUstawienieWersjiJezykowej->OnExecute = [this] { ActionUstawienieWersjiJezykowejExecute(); };
+  main.ActionOProgramie->OnExecute = [this] { ActionOProgramieExecute(); };
+  // The clear buttons empty their field; nothing is recalculated.
+  main.ActionCzyszczenieObiekt->OnExecute = [&main] { main.RichEditObiekt->SetLines({}); };
+  main.ActionCzyszczenieWykonal->OnExecute = [&main] { main.EditWykonal->SetText(""); };
+  main.ActionCzyszczenieLokalizacja->OnExecute = [&main] { main.EditLokalizacja->SetText(""); };
+  for (const auto& [item, style] : kSkinItems) (main.*item)->OnExecute = [this, style = style] { skin_ = style; };
+
+  TFormWyborJezyka& dialog = *app_.FormWyborJezyka;
+  dialog.OnShow = [&dialog] { dialog.FormShow(); };
+  dialog.BitBtnOK->OnExecute = [this, &dialog] {
+    dialog.BitBtnOKClick();
+    CloseWindow(dialog);
+  };
+  dialog.BitBtn1Anuluj->OnExecute = [this, &dialog] {
+    dialog.BitBtn1AnulujClick();
+    CloseWindow(dialog);
+  };
+  TFormPOMOC& help = *app_.FormPOMOC;
+  help.BitBtnZamknijPomoc->OnExecute = [this, &help] { CloseWindow(help); };
+  TAutorOkno& about = *app_.AutorOkno;
+  about.BitBtnOK->OnExecute = [this, &about] { CloseWindow(about); };
+}
+
+// ----- Windows -----
+
+void Shell::CloseWindow(forms::Form& window) {
+  window.SetVisible(false);
+  services_.CloseWindow(window);
+}
+
+void Shell::ShowModal(forms::Form& window) {
+  window.Show();
+  services_.ShowModal(window);
+  // However the view's modal loop ended, the window is closed now.
+  window.SetVisible(false);
+}
+
+bool Shell::CloseRequested(forms::Form& window) {
+  if (&window == &Main()) return CloseMainWindow();
+  CloseWindow(window);
+  return true;
+}
+
+bool Shell::FormCloseQuery() {
+  return services_.AskYesNo(Messages().LabelZapytanie->Caption(), Messages().LabelCzyZakonczyc->Caption());
+}
+
+bool Shell::CloseMainWindow() {
+  if (!FormCloseQuery()) return false;
+  CloseWindow(Main());
+  return true;
+}
+
+void Shell::Shutdown() { app_.SaveStateFile(); }
+
+// ----- Commands -----
+
+bool Shell::KeyShortCut(std::string_view key) {
+  if (key.empty()) return false;
+  for (const auto& owned : Main().Components())
+    if (owned->GetKind() == forms::Kind::Action) {
+      auto& action = static_cast<forms::Command&>(*owned);
+      if (action.ShortCut() == key) {
+        action.Execute();
+        return true;
+      }
+    }
+  return false;
+}
+
+void Shell::ActionOtworzExecute() {
+  if (!services_.AskYesNo(Messages().LabelZapytanie->Caption(), Messages().LabelCzyNoweDane->Caption())) return;
+  const std::optional<std::string> name = services_.OpenFileName(ProjectFileFilters());
+  if (!name) return;
+  if (LoadProjectFile(app_, *name, false))
+    Main().NAZWA_PLIKU_Z_DANYMI = *name;
+  else
+    services_.ShowMessage(Messages().BladOdczytuPliku->Caption() + ": " + *name);
+}
+
+void Shell::ActionZapiszExecute() {
+  const std::string name = Main().NAZWA_PLIKU_Z_DANYMI;
+  if (name == kUntitledProject) {
+    ActionZapiszJakoExecute();
+    return;
+  }
+  if (!SaveProjectFile(app_, name)) services_.ShowMessage(Messages().BladZapisuPliku->Caption() + ": " + name);
+}
+
+void Shell::ActionZapiszJakoExecute() {
+  const std::optional<std::string> name = services_.SaveFileName(ProjectFileFilters());
+  if (!name) return;
+  // The name as given is kept, extension and all; every save writes the
+  // ".ZRV" file of its base name.
+  if (SaveProjectFile(app_, *name))
+    Main().NAZWA_PLIKU_Z_DANYMI = *name;
+  else
+    services_.ShowMessage(Messages().BladZapisuPliku->Caption() + ": " + *name);
+}
+
+void Shell::ActionDrukujExecute() { services_.PrintReport(); }
+
+void Shell::ActionPomocExecute() {
+  TFormPOMOC& help = *app_.FormPOMOC;
+  help.Show();
+  services_.ShowModeless(help);
+  help.RichEdit1->SetFocus();
+}
+
+void Shell::ActionUstawienieWersjiJezykowejExecute() {
+  if (app_.FormPOMOC->Visible()) CloseWindow(*app_.FormPOMOC);
+  // OK only names the language; the next idle step applies it.
+  ShowModal(*app_.FormWyborJezyka);
+}
+
+void Shell::ActionOProgramieExecute() { ShowModal(*app_.AutorOkno); }
+
+void Shell::TabAction(int tab) {
+  TFormKompensacja& main = Main();
+  for (const TabActionDesign& d : kTabActions)
+    if (d.tab == tab) {
+      main.PageControl->SetActivePageIndex(tab);
+      d.focus(main)->SetFocus();
+      main.Recalculate(tab);
+    }
+}
+
+void Shell::Panel2MouseDown(bool shift, bool ctrl) {
+  if (app_.FormWyborJezyka->Panel2MouseDown(shift, ctrl)) services_.ShowModeless(*app_.FormRoboczy);
+}
+
+// ----- The idle step -----
+
+void Shell::SelectSavedSelections() {
+  TFormKompensacja& main = Main();
+  const SavedSelections& saved = app_.Saved;
+  SelectComboItemByText(*main.ComboBoxMaterial, saved.MaterialText);
+  main.ComboBoxMaterialChange();
+  SelectComboItemByText(*main.ComboBoxRura, saved.PipeText);
+  main.ComboBoxRuraChange();
+  SelectComboItemByText(*main.ComboBoxMieszek, saved.CompensatorText);
+}
+
+void Shell::ApplicationEventsIdle() {
+  LanguageState& language = app_.language;
+  if (!language.LanguagePending) return;
+  // The bottom bar's design text goes back first, so that a hint shown
+  // before the first language application is not taken for the design text
+  // (and looked up and added to the language file as one).
+  Main().StatusBar->SetCaption(status_bar_design_);
+  app_.ApplyLanguage();
+  SelectSavedSelections();
+  language.LanguagePending = false;
+  if (!language.LanguageFileExists(language.LanguageFileToApply)) {
+    services_.ShowMessage("File not exist:\r" + language.LanguageFileToApply);
+    CloseMainWindow();
+  }
+}
+
+// ----- The two bars -----
+
+Font Shell::MenuBarFont() { return Font{std::string(kWindowFontFace), 10, false}; }
+
+BarDrawing Shell::MenuBarDrawing() const {
+  const forms::Component& bar = *Main().StatusBarMenu;
+  return {bar.Caption(), bar.GetColour(), bar.GetFontColour(), MenuBarFont()};
+}
+
+BarDrawing Shell::StatusBarDrawing() const {
+  const forms::Component& bar = *Main().StatusBar;
+  return {bar.Caption(), bar.GetColour(), bar.GetFontColour(), Font{std::string(kWindowFontFace), 10, bar.Bold()}};
+}
+
+MenuPopup Shell::StatusBarMenuMouseDown(MouseButton /*any button*/, int x, int window_left, int window_top) {
+  const Font font = MenuBarFont();
+  const MenuBarHit hit = HitTestMenuBar(app_.translator.StatusMenuText, x,
+                                        [this, &font](std::string_view text) { return services_.TextWidth(text, font); });
+  TFormKompensacja& main = Main();
+  forms::Component* const menus[] = {main.PopupMenuPlik, main.PopupMenuKonfiguracja, main.PopupMenuKoszulka,
+                                     main.PopupMenuPomoc};
+  return {hit.menu, menus[static_cast<int>(hit.menu)], window_left + 5 + hit.offset, window_top + 53};
+}
+
+void Shell::StatusBarClick() { services_.OpenUrl(settings_.WebAddress); }
+
+std::string Shell::ResolveHint(const forms::Form* window, const forms::Component* component) const {
+  if (window == nullptr) return {};
+  for (const forms::Component* c = component; c != nullptr; c = c->Parent())
+    if (!c->Hint().empty()) return c->Hint();
+  // The main window's own hint is the maker's contact line, the same in
+  // every language (so it is no key of the language files).
+  return window == &Main() ? settings_.ContactLine : window->Hint();
+}
+
+void Shell::MouseOver(const forms::Form* window, const forms::Component* component) {
+  ApplicationEventsHint(ResolveHint(window, component));
+}
+
+void Shell::ApplicationEventsHint(const std::string& hint) {
+  forms::Component& bar = *Main().StatusBar;
+  bar.SetBold(!settings_.WebDomain.empty() && hint.find(settings_.WebDomain) != std::string::npos);
+  bar.SetCaption(" " + hint);
+}
+
+}  // namespace zorvan::shell

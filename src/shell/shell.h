@@ -1,0 +1,185 @@
+#pragma once
+// The main window's shell: everything around the calculation on the main
+// window. The command set (actions with their shortcuts, the menu items,
+// tool buttons and clear buttons that run them), the project file commands
+// with their questions and messages, the one close confirmation, the idle
+// step that applies a pending language and selects the saved list texts
+// again, the home-made menu bar and the bottom bar that shows hints, and the
+// way to the language dialog, the help window, the about box, the skins and
+// the printed report.
+//
+// The desktop program is a view over the windows of the Application: it
+// shows the form model, forwards the user's events to the shell (the
+// commands of the model run through Command::Execute, everything else
+// through the methods below), and implements UiServices. It decides
+// nothing, computes nothing and holds no message text of its own.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/application.h"
+#include "forms/form.h"
+#include "localisation/form_roboczy.h"
+#include "shell/menu_bar.h"
+#include "shell/ui_services.h"
+
+namespace zorvan::shell {
+
+// The maker's addresses: the bottom bar shows the contact line as the main
+// window's own hint, in bold (it holds the web domain), and a click on the
+// bar opens the web address; the about box writes to the mail address.
+struct MakerSettings {
+  std::string WebAddress = "https://www.zorvan.example/";
+  std::string WebDomain = "zorvan.example";
+  // The about box's design names the same address in its hint.
+  std::string MailAddress = zorvan::MakerMailAddress;
+  std::string ContactLine = "ZORVAN TERMOWAL · www.zorvan.example · biuro@zorvan.example";
+};
+
+// The project name of a calculation never opened or saved; Save asks for a
+// name while the project still has it.
+inline constexpr std::string_view kUntitledProject = "BezNazwy.Zrv";
+
+// The type list of the open and save dialogs.
+std::vector<FileFilter> ProjectFileFilters();
+
+// The face of the main window's font, in which both bars are drawn and the
+// menu bar's words are measured.
+inline constexpr std::string_view kWindowFontFace = "Tahoma";
+
+// The popup menu a press on the menu bar opens, and where: its top-left
+// corner in screen coordinates.
+struct MenuPopup {
+  MenuBarMenu which;
+  forms::Component* menu;  // one of the main window's PopupMenu... components
+  int x;
+  int y;
+};
+
+// What a view needs to draw one of the two owner-drawn bars: fill the
+// panel's rectangle enlarged by one pixel on every side with `brush`, then
+// write `text` in `font` and `font_colour` at the rectangle's left and top.
+struct BarDrawing {
+  std::string text;
+  forms::Colour brush;
+  forms::Colour font_colour;
+  Font font;
+};
+
+enum class MouseButton { Left, Right, Middle };
+
+class Shell {
+ public:
+  // Wires the shell's handlers into the windows of `app` and sets the date
+  // picker to the moment of start-up. Make it right after the Application,
+  // before the first idle step.
+  Shell(Application& app, UiServices& services, MakerSettings settings = {});
+  Shell(const Shell&) = delete;
+  Shell& operator=(const Shell&) = delete;
+
+  // ----- Events the view forwards -----
+
+  // The application has become idle (no user event waiting). Cheap when no
+  // language application is due; the view may call it as often as it likes.
+  void ApplicationEventsIdle();
+
+  // A key pressed while the main window is active, with its portable text
+  // ("Ctrl+O", "Alt+F4", "F1", as the actions' shortcuts are written):
+  // runs the main window's action with that shortcut, also from inside an
+  // edit. False when no action has it (the view then handles the key as
+  // usual).
+  bool KeyShortCut(std::string_view key);
+
+  // The close button of `window` (or the system's close key on it). The
+  // view never closes a window itself: it ignores the system's close and
+  // calls this; the shell then closes the window through
+  // UiServices::CloseWindow, or not. For the main window this is the close
+  // confirmation. True when the window was closed.
+  bool CloseRequested(forms::Form& window);
+
+  // A press of any mouse button on the menu bar, `x` pixels from its left
+  // edge, with the main window's top-left corner at (`window_left`,
+  // `window_top`) on the screen: the popup menu to open and where.
+  MenuPopup StatusBarMenuMouseDown(MouseButton button, int x, int window_left, int window_top);
+
+  // A click on the bottom bar: the maker's web address opens.
+  void StatusBarClick();
+
+  // The mouse has moved over `component` of `window` (nullptr: the window's
+  // own area), or over no window of the program (`window` nullptr). The
+  // bottom bar shows the hint that applies there.
+  void MouseOver(const forms::Form* window, const forms::Component* component);
+
+  // A mouse press on the language dialog's button bar (Panel2) with the
+  // Shift and Ctrl keys as they were: both held shows the working window.
+  void Panel2MouseDown(bool shift, bool ctrl);
+
+  // The end of the program, after the main window has closed: the state
+  // file is saved, as the working window's destruction saves it.
+  void Shutdown();
+
+  // ----- Drawing data of the two bars -----
+  BarDrawing MenuBarDrawing() const;
+  BarDrawing StatusBarDrawing() const;
+  // The font the menu bar is drawn in and its words are measured in.
+  static Font MenuBarFont();
+
+  // ----- The handlers -----
+
+  void ActionOtworzExecute();
+  void ActionZapiszExecute();
+  void ActionZapiszJakoExecute();
+  void ActionDrukujExecute();
+  void ActionPomocExecute();
+  void ActionUstawienieWersjiJezykowejExecute();
+  void ActionOProgramieExecute();
+  // One of the five tab actions: selects tab `tab` (0 to 4), moves the focus
+  // to its first input and recalculates it.
+  void TabAction(int tab);
+
+  // The close confirmation, which every way of closing the main window goes
+  // through: true when the user agrees.
+  bool FormCloseQuery();
+  // Closes the main window when the close confirmation agrees. True when it
+  // closed.
+  bool CloseMainWindow();
+
+  // Selects the list texts last read from a project or state file in the
+  // material, pipe and compensator lists again (the material's and the
+  // pipe's change handlers run after theirs), as after every language
+  // application, which rebuilds the lists.
+  void SelectSavedSelections();
+
+  // The text of the bottom bar for a hint: " " and the hint, bold when it
+  // holds the maker's web domain.
+  void ApplicationEventsHint(const std::string& hint);
+
+  // The hint that applies over `component` of `window`: its own, else that
+  // of the nearest component it sits on that has one, else the window's own
+  // hint, which for the main window is the maker's contact line. Over no
+  // window, none.
+  std::string ResolveHint(const forms::Form* window, const forms::Component* component) const;
+
+  // The style name of the skin last chosen from the skin menu, empty until
+  // one is chosen. Skins are not applied yet; the choice is only recorded.
+  const std::string& ChosenSkin() const noexcept { return skin_; }
+  const MakerSettings& Settings() const noexcept { return settings_; }
+
+ private:
+  TFormKompensacja& Main() const { return *app_.FormKompensacja; }
+  const TFormRoboczy& Messages() const { return *app_.FormRoboczy; }
+  void Wire();
+  // Hides `window` in the model and has the view close it.
+  void CloseWindow(forms::Form& window);
+  void ShowModal(forms::Form& window);
+
+  Application& app_;
+  UiServices& services_;
+  MakerSettings settings_;
+  // The bottom bar's text as designed, before any hint replaced it.
+  std::string status_bar_design_;
+  std::string skin_;
+};
+
+}  // namespace zorvan::shell

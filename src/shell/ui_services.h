@@ -1,0 +1,103 @@
+#pragma once
+// What the shell asks of the desktop around it.
+//
+// The shell (shell/shell.h) holds every decision of the main window: which
+// question to ask, which text to show, which file to read, which window to
+// open. What it cannot do without a screen, a file dialog, a printer, the
+// system's browser or the user's settings it asks through this interface.
+// The desktop program implements it over its widgets; the tests implement
+// it with a script. Every method says what the view must do, and nothing
+// more: a method never calls back into the shell except where it says so.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "forms/form.h"
+
+namespace zorvan::shell {
+
+// A font as the view measures and draws it.
+struct Font {
+  std::string face;  // face name, e.g. "Tahoma"
+  int points = 10;   // size in points
+  bool bold = false;
+  friend bool operator==(const Font&, const Font&) = default;
+};
+
+// One entry of a file dialog's type list: the text shown and the pattern of
+// names it lists.
+struct FileFilter {
+  std::string description;
+  std::string pattern;
+  friend bool operator==(const FileFilter&, const FileFilter&) = default;
+};
+
+// How a settings read went.
+enum class SettingRead {
+  Found,       // `value` holds the stored text
+  Missing,     // nothing stored under that group and key; `value` untouched
+  Unreadable,  // something is stored but cannot be read as text; `value` untouched
+};
+
+class UiServices {
+ public:
+  virtual ~UiServices() = default;
+
+  // A modal yes/no question box with a question icon, `title` as its caption
+  // and `text` as its message. True only when the user answers Yes; closing
+  // the box any other way is No.
+  virtual bool AskYesNo(const std::string& title, const std::string& text) = 0;
+
+  // A modal message box showing `text` with an OK button.
+  virtual void ShowMessage(const std::string& text) = 0;
+
+  // The system's open (or save) file dialog with `filters` in their order,
+  // the first one chosen, no default extension and no initial folder (the
+  // dialog's own choice). Returns the name the user chose or typed, exactly
+  // as the dialog gives it (no extension added), or nothing on Cancel. The
+  // save dialog asks nothing about overwriting: the shell keeps a backup.
+  virtual std::optional<std::string> OpenFileName(const std::vector<FileFilter>& filters) = 0;
+  virtual std::optional<std::string> SaveFileName(const std::vector<FileFilter>& filters) = 0;
+
+  // The printed report of the active tab. (The report's content is built
+  // by a later piece of the shell; until then the view has nothing to
+  // print.)
+  virtual void PrintReport() = 0;
+
+  // Asks the system to open `url` ("https://...", "mailto:...") with its
+  // registered program, as the desktop's "open" does; the result is
+  // ignored and nothing is shown on failure.
+  virtual void OpenUrl(const std::string& url) = 0;
+
+  // The width in pixels of `text` drawn in `font` on the screen.
+  virtual int TextWidth(std::string_view text, const Font& font) = 0;
+
+  // Shows `window` as a modal window and returns when the shell closes it
+  // (CloseWindow). The model window has been shown already (Form::Show:
+  // visible, its show handler run). While it is open, its buttons and close
+  // button go to the shell as everywhere else.
+  virtual void ShowModal(forms::Form& window) = 0;
+
+  // Shows `window` (already shown in the model) without blocking, or brings
+  // it to the front when it is open.
+  virtual void ShowModeless(forms::Form& window) = 0;
+
+  // The shell has closed `window` (it is hidden in the model): close its
+  // view, ending a modal loop that shows it. Closing the main window ends
+  // the program's event loop; the view then calls Shell::Shutdown.
+  virtual void CloseWindow(forms::Form& window) = 0;
+
+  // The user's settings store (text values by group and key), kept between
+  // runs of the program.
+  virtual SettingRead ReadSetting(std::string_view group, std::string_view key, std::string& value) = 0;
+  // False when the value could not be stored; callers ignore it silently.
+  virtual bool WriteSetting(std::string_view group, std::string_view key, std::string_view value) = 0;
+
+  // The current date and time, in seconds since 1970-01-01 UTC.
+  virtual std::int64_t Now() = 0;
+};
+
+}  // namespace zorvan::shell

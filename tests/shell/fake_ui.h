@@ -1,0 +1,95 @@
+#pragma once
+// A scripted desktop for the shell: the answers to questions and the names
+// the file dialogs give are queued by the test, what a modal window does
+// while it is open is a function of the test, and every request the shell
+// makes is logged in order as a line of text.
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "shell/ui_services.h"
+#include "text/utf16.h"
+
+namespace zorvan::test {
+
+class FakeUi final : public shell::UiServices {
+ public:
+  // Answers of the yes/no questions, in order; a question nobody scripted
+  // fails the test and is answered No.
+  std::deque<bool> answers;
+  // Names the open and save dialogs give, in order; nothing is Cancel.
+  std::deque<std::optional<std::string>> open_names, save_names;
+  // What the user does while a modal window is open.
+  std::function<void(forms::Form&)> on_modal;
+  // Every request, in order.
+  std::vector<std::string> log;
+  std::vector<shell::FileFilter> last_filters;
+  std::vector<shell::Font> measured_fonts;
+  std::map<std::pair<std::string, std::string>, std::string> settings;
+  std::int64_t now = 1'700'000'000;
+  // Pixels per UTF-16 unit of a measured text.
+  int pixels_per_char = 7;
+
+  bool AskYesNo(const std::string& title, const std::string& text) override {
+    log.push_back("ask " + title + " | " + text);
+    if (answers.empty()) {
+      ADD_FAILURE() << "unexpected question: " << text;
+      return false;
+    }
+    const bool yes = answers.front();
+    answers.pop_front();
+    return yes;
+  }
+  void ShowMessage(const std::string& text) override { log.push_back("message " + text); }
+  std::optional<std::string> OpenFileName(const std::vector<shell::FileFilter>& filters) override {
+    return Dialog("open", filters, open_names);
+  }
+  std::optional<std::string> SaveFileName(const std::vector<shell::FileFilter>& filters) override {
+    return Dialog("save", filters, save_names);
+  }
+  void PrintReport() override { log.push_back("print"); }
+  void OpenUrl(const std::string& url) override { log.push_back("url " + url); }
+  int TextWidth(std::string_view text, const shell::Font& font) override {
+    measured_fonts.push_back(font);
+    return pixels_per_char * static_cast<int>(text::Utf8ToUtf16(text).size());
+  }
+  void ShowModal(forms::Form& window) override {
+    log.push_back("modal " + window.Name());
+    if (on_modal) on_modal(window);
+  }
+  void ShowModeless(forms::Form& window) override { log.push_back("modeless " + window.Name()); }
+  void CloseWindow(forms::Form& window) override { log.push_back("close " + window.Name()); }
+  shell::SettingRead ReadSetting(std::string_view group, std::string_view key, std::string& value) override {
+    const auto it = settings.find({std::string(group), std::string(key)});
+    if (it == settings.end()) return shell::SettingRead::Missing;
+    value = it->second;
+    return shell::SettingRead::Found;
+  }
+  bool WriteSetting(std::string_view group, std::string_view key, std::string_view value) override {
+    settings[{std::string(group), std::string(key)}] = std::string(value);
+    return true;
+  }
+  std::int64_t Now() override { return now; }
+
+ private:
+  std::optional<std::string> Dialog(const char* kind, const std::vector<shell::FileFilter>& filters,
+                                    std::deque<std::optional<std::string>>& names) {
+    log.push_back(std::string(kind) + " dialog");
+    last_filters = filters;
+    if (names.empty()) {
+      ADD_FAILURE() << "unexpected " << kind << " dialog";
+      return std::nullopt;
+    }
+    std::optional<std::string> name = names.front();
+    names.pop_front();
+    return name;
+  }
+};
+
+}  // namespace zorvan::test

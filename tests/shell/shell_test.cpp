@@ -1,0 +1,595 @@
+// The main window's shell over the whole program, started on copies of the
+// shipped catalogue and language files, with a scripted desktop.
+
+#include "shell/shell.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "fake_ui.h"
+#include "platform/byte_source.h"
+#include "project/text_document.h"
+#include "support/shipped_copy.h"
+
+namespace zorvan {
+namespace {
+
+namespace fs = std::filesystem;
+using Log = std::vector<std::string>;
+
+constexpr const char* kCloseQuestion = "ask Zapytanie | Zakończyć pracę programu?";
+constexpr const char* kOpenQuestion = "ask Zapytanie | Czy usunąć poprzednie dane?";
+
+struct InDirectory {
+  explicit InDirectory(const std::string& dir) : previous(fs::current_path()) { fs::current_path(dir); }
+  ~InDirectory() { fs::current_path(previous); }
+  fs::path previous;
+};
+
+// The lines of a project file as any reader of the document sees them.
+std::vector<std::string> FileLines(const std::string& path) {
+  FileSource source(path);
+  std::vector<std::string> lines;
+  EXPECT_TRUE(source.IsOpen() && project::ReadDocument(source, lines)) << path;
+  return lines;
+}
+
+struct Program : test::ShippedCopy {
+  void Start(bool state_file = false) {
+    shell.reset();
+    StartupOptions options;
+    options.program_directory = dir.Dir();
+    options.decimal_separator = '.';
+    options.lcid = 1045;
+    options.state_file = state_file;
+    app = std::make_unique<Application>(options);
+    shell = std::make_unique<shell::Shell>(*app, ui);
+    main = app->FormKompensacja.get();
+  }
+
+  // Started, Polish applied by the first idle step, and a material, a pipe
+  // that has bellows compensators and a compensator chosen by the user.
+  void StartReady() {
+    Start();
+    app->language.LanguageFileToApply = "ZORVANL.PLK";
+    shell->ApplicationEventsIdle();
+    main->ComboBoxMaterial->UserSelect(0);
+    for (int pipe = static_cast<int>(main->ComboBoxRura->Count()) - 1; pipe >= 0; --pipe) {
+      main->ComboBoxRura->UserSelect(pipe);
+      if (main->ComboBoxMieszek->Count() > 0) break;
+    }
+    main->ComboBoxMieszek->UserSelect(0);
+    ASSERT_EQ(main->LabelErr->Caption(), "");
+    ui.log.clear();
+  }
+
+  // Writes a project file with the present inputs, as the program saves it.
+  void SaveAs(const std::string& name) { ASSERT_TRUE(SaveProjectFile(*app, dir.Path(name))); }
+
+  test::FakeUi ui;
+  std::unique_ptr<Application> app;
+  std::unique_ptr<shell::Shell> shell;
+  TFormKompensacja* main = nullptr;
+};
+
+// ----- Open -----
+
+TEST(Open, EveryFlow) {
+  struct Case {
+    const char* name;
+    bool yes;
+    std::optional<std::string> chosen;  // relative to the program directory
+    bool loaded;
+    std::optional<std::string> message;  // "message " + this, the name being the chosen one
+  };
+  const Case cases[] = {
+      {"no", false, std::nullopt, false, std::nullopt},
+      {"yes then cancel", true, std::nullopt, false, std::nullopt},
+      {"yes then a missing file", true, "brak.ZRV", false, "Błąd odczytu pliku: "},
+      {"yes then a foreign file", true, "obcy.ZRV", false, "Błąd odczytu pliku: "},
+      {"yes then success", true, "proj.ZRV", true, std::nullopt},
+      // The second filter entry: the ".ZRV" of the same base name is read,
+      // and the project keeps the name chosen.
+      {"another extension reads the .ZRV", true, "proj.txt", true, std::nullopt},
+      {"another extension without a .ZRV", true, "inny.txt", false, "Błąd odczytu pliku: "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Program p;
+    p.StartReady();
+    p.main->EditWykonal->SetText("z pliku");
+    p.SaveAs("proj.ZRV");
+    p.dir.Write("obcy.ZRV", "not a project");
+    p.dir.Write("inny.txt", "not a project either");
+    p.main->EditWykonal->SetText("przed otwarciem");
+
+    p.ui.answers = {c.yes};
+    if (c.yes) p.ui.open_names = {c.chosen ? std::optional(p.dir.Path(*c.chosen)) : std::nullopt};
+    p.main->ToolButtonOtworz->Execute();
+
+    Log expected = {kOpenQuestion};
+    if (c.yes) expected.push_back("open dialog");
+    if (c.message) expected.push_back("message " + *c.message + p.dir.Path(*c.chosen));
+    EXPECT_EQ(p.ui.log, expected);
+    if (c.yes) EXPECT_EQ(p.ui.last_filters, shell::ProjectFileFilters());
+    EXPECT_EQ(p.main->EditWykonal->Text(), c.loaded ? "z pliku" : "przed otwarciem");
+    EXPECT_EQ(p.main->NAZWA_PLIKU_Z_DANYMI, c.loaded ? p.dir.Path(*c.chosen) : "BezNazwy.Zrv");
+  }
+  EXPECT_EQ(shell::ProjectFileFilters(),
+            (std::vector<shell::FileFilter>{{"*.ZRV", "*.ZRV"}, {"*.*", "*.*"}}));
+}
+
+// ----- Save and Save as -----
+
+TEST(Save, ANewProjectAsksForANameAndLaterSavesWriteSilently) {
+  Program p;
+  p.StartReady();
+  // A name typed without an extension: the file gets ".ZRV", the project
+  // keeps the name as typed.
+  const std::string typed = p.dir.Path("projekt");
+  p.ui.save_names = {typed};
+  p.main->EditWykonal->SetText("pierwszy");
+  EXPECT_TRUE(p.shell->KeyShortCut("Ctrl+S"));
+  EXPECT_EQ(p.ui.log, (Log{"save dialog"}));
+  EXPECT_EQ(p.ui.last_filters, shell::ProjectFileFilters());
+  EXPECT_EQ(p.main->NAZWA_PLIKU_Z_DANYMI, typed);
+  EXPECT_EQ(FileLines(p.dir.Path("projekt.ZRV"))[2], "pierwszy");
+
+  p.main->EditWykonal->SetText("drugi");
+  p.main->MenuZapisz->Execute();
+  EXPECT_EQ(p.ui.log, (Log{"save dialog"}));  // no second dialog
+  EXPECT_EQ(FileLines(p.dir.Path("projekt.ZRV"))[2], "drugi");
+  EXPECT_EQ(FileLines(p.dir.Path("projekt.BAK"))[2], "pierwszy");
+  EXPECT_FALSE(fs::exists(p.dir.Path("projekt")));
+}
+
+TEST(Save, AfterSaveAsSaveWritesTheSameNameSilently) {
+  Program p;
+  p.StartReady();
+  const std::string name = p.dir.Path("plan.zrv");
+  p.ui.save_names = {name};
+  p.main->MenuZapiszJako->Execute();
+  EXPECT_EQ(p.main->NAZWA_PLIKU_Z_DANYMI, name);
+  p.main->EditLokalizacja->SetText("odcinek C");
+  p.main->ToolButtonZapisz->Execute();
+  EXPECT_EQ(p.ui.log, (Log{"save dialog"}));
+  EXPECT_EQ(FileLines(p.dir.Path("plan.ZRV"))[5], "odcinek C");
+}
+
+TEST(Save, FailuresNameTheFileAndKeepTheProjectName) {
+  Program p;
+  p.StartReady();
+  const std::string nowhere = p.dir.Path("brak/katalogu/proj.ZRV");
+  // Save as: cancelled, then failing.
+  p.ui.save_names = {std::nullopt, nowhere};
+  p.main->MenuZapiszJako->Execute();
+  p.main->MenuZapiszJako->Execute();
+  EXPECT_EQ(p.ui.log, (Log{"save dialog", "save dialog", "message Błąd zapisu pliku: " + nowhere}));
+  EXPECT_EQ(p.main->NAZWA_PLIKU_Z_DANYMI, "BezNazwy.Zrv");
+
+  // Save to a project name whose folder has gone since.
+  fs::create_directory(p.dir.Path("znikam"));
+  const std::string gone = p.dir.Path("znikam/proj.ZRV");
+  p.ui.save_names = {gone};
+  p.main->MenuZapiszJako->Execute();
+  ASSERT_EQ(p.main->NAZWA_PLIKU_Z_DANYMI, gone);
+  fs::remove_all(p.dir.Path("znikam"));
+  p.ui.log.clear();
+  p.main->ActionZapisz->Execute();
+  EXPECT_EQ(p.ui.log, (Log{"message Błąd zapisu pliku: " + gone}));
+  EXPECT_EQ(p.main->NAZWA_PLIKU_Z_DANYMI, gone);
+}
+
+// ----- Closing -----
+
+TEST(Close, EveryRouteAsksTheOneQuestionAndNoKeepsTheWindow) {
+  struct Route {
+    const char* name;
+    std::function<void(Program&)> close;
+  };
+  const Route routes[] = {
+      {"action", [](Program& p) { p.main->ActionKoniec->Execute(); }},
+      {"menu item", [](Program& p) { p.main->MenuKoniec->Execute(); }},
+      {"Alt+F4", [](Program& p) { EXPECT_TRUE(p.shell->KeyShortCut("Alt+F4")); }},
+      {"close button", [](Program& p) { p.shell->CloseRequested(*p.main); }},
+  };
+  for (const Route& route : routes)
+    for (const bool yes : {false, true}) {
+      SCOPED_TRACE(std::string(route.name) + (yes ? " yes" : " no"));
+      Program p;
+      p.StartReady();
+      p.main->Show();
+      p.ui.answers = {yes};
+      route.close(p);
+      Log expected = {kCloseQuestion};
+      if (yes) expected.push_back("close FormKompensacja");
+      EXPECT_EQ(p.ui.log, expected);
+      EXPECT_EQ(p.main->Visible(), !yes);
+    }
+}
+
+TEST(Close, OtherWindowsCloseWithoutAQuestion) {
+  Program p;
+  p.StartReady();
+  p.shell->KeyShortCut("F1");
+  EXPECT_TRUE(p.shell->CloseRequested(*p.app->FormPOMOC));
+  EXPECT_EQ(p.ui.log, (Log{"modeless FormPOMOC", "close FormPOMOC"}));
+  EXPECT_FALSE(p.app->FormPOMOC->Visible());
+}
+
+// ----- The idle step -----
+
+TEST(Idle, AfterStartUpAppliesTheLanguageAndSelectsTheSavedTexts) {
+  Program p;
+  // A state file with a chosen material, pipe and compensator.
+  p.StartReady();
+  p.main->ComboBoxMaterial->UserSelect(1);
+  p.main->ComboBoxRura->UserSelect(0);
+  for (int pipe = 0; p.main->ComboBoxMieszek->Count() == 0; ++pipe) p.main->ComboBoxRura->UserSelect(pipe);
+  p.main->ComboBoxMieszek->UserSelect(static_cast<int>(p.main->ComboBoxMieszek->Count()) - 1);
+  p.main->PageControl->UserSelect(4);
+  const std::vector<std::string> saved = ProjectLines(*p.app);
+  p.SaveAs("ZORVAN.ZRV");
+
+  InDirectory here(p.dir.Dir());
+  p.ui.now = 1'234'567'890;
+  p.Start(true);
+  EXPECT_EQ(p.main->DateTimePicker->DateTime(), 1'234'567'890);
+  // Before the first idle moment the lists hold the saved texts only.
+  EXPECT_EQ(p.main->ComboBoxMaterial->Count(), 1u);
+  EXPECT_TRUE(p.app->language.LanguagePending);
+  p.shell->ApplicationEventsIdle();
+  EXPECT_FALSE(p.app->language.LanguagePending);
+  EXPECT_GT(p.main->ComboBoxMaterial->Count(), 1u);
+  EXPECT_EQ(p.main->ComboBoxMaterial->Text(), saved[6]);
+  EXPECT_EQ(p.main->ComboBoxRura->Text(), saved[7]);
+  EXPECT_EQ(p.main->ComboBoxMieszek->Text(), saved[24]);
+  EXPECT_EQ(p.main->LabelErr->Caption(), "");
+  EXPECT_NE(p.main->ValueListEditorM->Value(5), "");
+  EXPECT_EQ(p.ui.log, Log{});
+
+  // Idle again: nothing is due, nothing changes.
+  int changes = 0;
+  const forms::Subscription s = p.main->Subscribe([&changes](const forms::Notification&) { ++changes; });
+  p.shell->ApplicationEventsIdle();
+  EXPECT_EQ(changes, 0);
+
+  // The end of the program writes the state file.
+  p.main->EditWykonal->SetText("na koniec");
+  p.ui.answers = {true};
+  ASSERT_TRUE(p.shell->CloseMainWindow());
+  p.shell->Shutdown();
+  EXPECT_EQ(FileLines(p.dir.Path("ZORVAN.ZRV"))[2], "na koniec");
+}
+
+TEST(Idle, LanguageDialogOkAppliesAtTheNextIdleAndSelectsTheTextsLastRead) {
+  Program p;
+  p.StartReady();
+  p.main->ComboBoxMaterial->UserSelect(1);
+  p.SaveAs("proj.ZRV");
+  const std::vector<std::string> saved = ProjectLines(*p.app);
+  p.ui.answers = {true};
+  p.ui.open_names = {p.dir.Path("proj.ZRV")};
+  p.main->ActionOtworz->Execute();
+  // The user chooses other items after the file was read.
+  p.main->ComboBoxMaterial->UserSelect(0);
+  ASSERT_NE(p.main->ComboBoxMaterial->Text(), saved[6]);
+
+  p.shell->KeyShortCut("F1");  // the help window is open
+  p.ui.log.clear();
+  p.ui.on_modal = [&p](forms::Form& window) {
+    ASSERT_EQ(&window, p.app->FormWyborJezyka.get());
+    // The dialog was shown: its list holds the shipped languages.
+    EXPECT_EQ(p.app->FormWyborJezyka->ComboBoxJezyk->Count(), 3u);
+    p.app->FormWyborJezyka->BitBtnOK->Execute();
+  };
+  p.main->MenuZmianaWersjiJezykowej->Execute();
+  EXPECT_EQ(p.ui.log, (Log{"close FormPOMOC", "modal FormWyborJezyka", "close FormWyborJezyka"}));
+  EXPECT_FALSE(p.app->FormPOMOC->Visible());
+  EXPECT_FALSE(p.app->FormWyborJezyka->Visible());
+  // Nothing is applied until the next idle moment.
+  EXPECT_TRUE(p.app->language.LanguagePending);
+  EXPECT_EQ(p.main->ComboBoxMaterial->Text(), p.main->ComboBoxMaterial->Items()[0]);
+  p.shell->ApplicationEventsIdle();
+  EXPECT_FALSE(p.app->language.LanguagePending);
+  EXPECT_EQ(p.main->ComboBoxMaterial->Text(), saved[6]);
+  EXPECT_EQ(p.main->ComboBoxRura->Text(), saved[7]);
+  EXPECT_EQ(p.main->ComboBoxMieszek->Text(), saved[24]);
+  EXPECT_EQ(p.ui.log, (Log{"close FormPOMOC", "modal FormWyborJezyka", "close FormWyborJezyka"}));
+}
+
+TEST(Idle, AnotherLanguageTranslatesMessagesAndTheMenuBar) {
+  Program p;
+  p.StartReady();
+  p.ui.on_modal = [&p](forms::Form&) {
+    TFormWyborJezyka& dialog = *p.app->FormWyborJezyka;
+    dialog.CheckBoxJezykSystemuOperacyjnego->UserClick();
+    const auto& items = dialog.ComboBoxJezyk->Items();
+    dialog.ComboBoxJezyk->UserSelect(
+        static_cast<int>(std::find(items.begin(), items.end(), "English") - items.begin()));
+    dialog.BitBtnOK->Execute();
+  };
+  p.main->ActionUstawienieWersjiJezykowej->Execute();
+  p.shell->ApplicationEventsIdle();
+  EXPECT_EQ(p.app->translator.StatusMenuText, "  File   Configuration   Skin   Help");
+  // The menu bar's regions follow the English words: w2 = 7 * 24.
+  EXPECT_EQ(p.shell->StatusBarMenuMouseDown(shell::MouseButton::Left, 168, 0, 0).which,
+            shell::MenuBarMenu::Koszulka);
+  EXPECT_EQ(p.shell->StatusBarMenuMouseDown(shell::MouseButton::Left, 167, 0, 0).which,
+            shell::MenuBarMenu::Konfiguracja);
+  EXPECT_EQ(p.shell->MenuBarDrawing().text, "  File   Configuration   Skin   Help");
+  // Messages and questions in English.
+  p.ui.log.clear();
+  const std::string nowhere = p.dir.Path("brak/x.ZRV");
+  p.ui.save_names = {nowhere};
+  p.ui.answers = {false};
+  p.main->ActionZapisz->Execute();
+  p.main->ActionKoniec->Execute();
+  ASSERT_EQ(p.ui.log.size(), 3u);
+  EXPECT_EQ(p.ui.log[1], "message " + p.app->FormRoboczy->BladZapisuPliku->Caption() + ": " + nowhere);
+  EXPECT_EQ(p.ui.log[1].rfind("message Error writing the file: ", 0), 0u) << p.ui.log[1];
+  EXPECT_EQ(p.ui.log[2], "ask " + p.app->FormRoboczy->LabelZapytanie->Caption() + " | " +
+                             p.app->FormRoboczy->LabelCzyZakonczyc->Caption());
+  EXPECT_NE(p.ui.log[2], kCloseQuestion);
+}
+
+TEST(Idle, AMissingLanguageFileIsReportedAndTheCloseQuestionFollows) {
+  struct Case {
+    const char* file;
+    bool yes;
+  };
+  // Without a state file no language is named at all.
+  for (const Case& c : {Case{"", false}, Case{"ZORVANL.XYZ", false}, Case{"ZORVANL.XYZ", true}}) {
+    SCOPED_TRACE(std::string(c.file) + (c.yes ? " yes" : " no"));
+    Program p;
+    p.Start();
+    p.main->Show();
+    p.app->language.LanguageFileToApply = c.file;
+    p.ui.answers = {c.yes};
+    p.shell->ApplicationEventsIdle();
+    Log expected = {std::string("message File not exist:\r") + c.file, kCloseQuestion};
+    if (c.yes) expected.push_back("close FormKompensacja");
+    EXPECT_EQ(p.ui.log, expected);
+    EXPECT_EQ(p.main->Visible(), !c.yes);
+    EXPECT_FALSE(p.app->language.LanguagePending);
+    // Nothing was translated: the program goes on in its design texts.
+    EXPECT_EQ(p.app->translator.StatusMenuText, ControlTranslator::kDesignMenuText);
+  }
+}
+
+// A hint shown before the first language application is not taken for the
+// bottom bar's design text: no key is added to the language file, and the
+// bar shows its design text again.
+TEST(Idle, AHintBeforeTheFirstLanguageAddsNoKey) {
+  Program p;
+  p.Start();
+  const std::string before = p.dir.Read("ZORVANL.PLK");
+  p.shell->MouseOver(p.main, p.main->Image_5);
+  ASSERT_EQ(p.main->StatusBar->Caption(), " " + p.main->Image_5->Hint());
+  p.app->language.LanguageFileToApply = "ZORVANL.PLK";
+  p.shell->ApplicationEventsIdle();
+  const std::string after = p.dir.Read("ZORVANL.PLK");
+  EXPECT_TRUE(after == before) << (after.size() - before.size()) / kLanguageRecordSize << " records added";
+  EXPECT_EQ(p.main->StatusBar->Caption(), "ZORVAN TERMOWAL");
+}
+
+// ----- The language dialog's buttons -----
+
+TEST(LanguageDialog, CancelRestoresTheBoxAndShiftCtrlShowsTheWorkingWindow) {
+  Program p;
+  p.StartReady();
+  TFormWyborJezyka& dialog = *p.app->FormWyborJezyka;
+  p.ui.on_modal = [&](forms::Form&) {
+    dialog.CheckBoxJezykSystemuOperacyjnego->UserClick();
+    p.shell->Panel2MouseDown(false, true);
+    p.shell->Panel2MouseDown(true, false);
+    EXPECT_FALSE(p.app->FormRoboczy->Visible());
+    p.shell->Panel2MouseDown(true, true);
+    dialog.BitBtn1Anuluj->Execute();
+  };
+  p.main->ActionUstawienieWersjiJezykowej->Execute();
+  EXPECT_EQ(p.ui.log, (Log{"modal FormWyborJezyka", "modeless FormRoboczy", "close FormWyborJezyka"}));
+  EXPECT_TRUE(p.app->FormRoboczy->Visible());
+  EXPECT_TRUE(dialog.CheckBoxJezykSystemuOperacyjnego->Checked());
+  EXPECT_FALSE(p.app->language.LanguagePending);
+}
+
+// ----- Tab actions, clear buttons and the other commands -----
+
+TEST(Commands, TabActionsSwitchFocusAndRecalculateTheirTab) {
+  struct Expect {
+    const char* key;
+    int tab;
+    std::function<const forms::Component*(const TFormKompensacja&)> focus;
+  };
+  const Expect expected[] = {
+      {"Ctrl+L", 0, [](const TFormKompensacja& f) { return f.EditLlp; }},
+      {"Ctrl+U", 1, [](const TFormKompensacja& f) { return f.EditUB; }},
+      {"Ctrl+Z", 2, [](const TFormKompensacja& f) { return f.EditZH; }},
+      {"Ctrl+B", 3, [](const TFormKompensacja& f) { return f.PageControl; }},
+      {"Ctrl+M", 4, [](const TFormKompensacja& f) { return f.ComboBoxMieszek; }},
+  };
+  Program p;
+  p.StartReady();
+  for (const Expect& e : expected) {
+    SCOPED_TRACE(e.key);
+    p.main->PageControl->SetActivePageIndex(5);
+    forms::ValueListEditor& table = *p.main->ResultTable(e.tab);
+    for (int row = 1; row <= table.RowCount(); ++row) table.SetValue(row, "");
+    ASSERT_TRUE(p.shell->KeyShortCut(e.key));
+    EXPECT_EQ(p.main->PageControl->ActivePageIndex(), e.tab);
+    EXPECT_EQ(p.main->ActiveControl(), e.focus(*p.main));
+    EXPECT_EQ(p.main->LabelErr->Caption(), "");
+    // The table shows what the recalculation of that tab gives.
+    std::vector<std::string> shown;
+    for (int row = 1; row <= table.RowCount(); ++row) shown.push_back(table.Value(row));
+    EXPECT_NE(shown[4], "");
+    p.main->Recalculate(e.tab);
+    for (int row = 1; row <= table.RowCount(); ++row) EXPECT_EQ(shown[static_cast<std::size_t>(row - 1)], table.Value(row));
+  }
+  EXPECT_EQ(p.ui.log, Log{});
+}
+
+TEST(Commands, NoKeyReachesTheDoubleZTab) {
+  Program p;
+  p.StartReady();
+  p.main->PageControl->SetActivePageIndex(0);
+  for (const auto& owned : p.main->Components()) {
+    const auto* action = dynamic_cast<const forms::Command*>(owned.get());
+    if (action == nullptr || action->GetKind() != forms::Kind::Action || action->ShortCut().empty()) continue;
+    p.ui.answers = {false};  // Open and close: No
+    p.ui.save_names = {std::nullopt};
+    p.shell->KeyShortCut(action->ShortCut());
+    EXPECT_NE(p.main->PageControl->ActivePageIndex(), 5) << action->ShortCut();
+  }
+  EXPECT_FALSE(p.shell->KeyShortCut("Ctrl+2"));
+  EXPECT_FALSE(p.shell->KeyShortCut(""));
+}
+
+TEST(Commands, ClearButtonsEmptyTheirFieldAndRecalculateNothing) {
+  struct Case {
+    forms::Command* TFormKompensacja::*button;
+    std::function<bool(const TFormKompensacja&)> empty;
+    const char* component;
+  };
+  const Case cases[] = {
+      {&TFormKompensacja::SpeedButtonCzyscObiekt,
+       [](const TFormKompensacja& f) { return f.RichEditObiekt->Lines().empty(); }, "RichEditObiekt"},
+      {&TFormKompensacja::SpeedButtonCzyscWykonal,
+       [](const TFormKompensacja& f) { return f.EditWykonal->Text().empty(); }, "EditWykonal"},
+      {&TFormKompensacja::SpeedButtonCzyscLokalizacja,
+       [](const TFormKompensacja& f) { return f.EditLokalizacja->Text().empty(); }, "EditLokalizacja"},
+  };
+  Program p;
+  p.StartReady();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.component);
+    std::vector<std::string> changed;
+    const forms::Subscription s = p.main->Subscribe(
+        [&changed](const forms::Notification& n) { changed.push_back(n.component ? n.component->Name() : "form"); });
+    (p.main->*c.button)->Execute();
+    EXPECT_TRUE(c.empty(*p.main));
+    // Only the field itself changed: a recalculation would have touched the
+    // result tables and the indicators.
+    EXPECT_EQ(changed, std::vector<std::string>{c.component});
+  }
+}
+
+TEST(Commands, HelpAboutPrintAndSkins) {
+  Program p;
+  p.StartReady();
+  // Help: shown without blocking, the focus on its text.
+  EXPECT_TRUE(p.shell->KeyShortCut("F1"));
+  EXPECT_TRUE(p.app->FormPOMOC->Visible());
+  EXPECT_EQ(p.app->FormPOMOC->ActiveControl(), p.app->FormPOMOC->RichEdit1);
+  p.app->FormPOMOC->BitBtnZamknijPomoc->Execute();
+  EXPECT_FALSE(p.app->FormPOMOC->Visible());
+  // About: modal, closed by its button.
+  p.ui.on_modal = [&p](forms::Form&) {
+    EXPECT_TRUE(p.app->AutorOkno->Visible());
+    p.app->AutorOkno->BitBtnOK->Execute();
+  };
+  p.main->MenuOProgramie->Execute();
+  EXPECT_FALSE(p.app->AutorOkno->Visible());
+  // Print, from the key and the tool button.
+  EXPECT_TRUE(p.shell->KeyShortCut("Ctrl+P"));
+  p.main->ToolButtonDrukuj->Execute();
+  EXPECT_EQ(p.ui.log, (Log{"modeless FormPOMOC", "close FormPOMOC", "modal AutorOkno", "close AutorOkno", "print",
+                           "print"}));
+  // Skins are only recorded.
+  EXPECT_EQ(p.shell->ChosenSkin(), "");
+  const std::pair<forms::Command* TFormKompensacja::*, const char*> skins[] = {
+      {&TFormKompensacja::Diamond, "Diamond"},
+      {&TFormKompensacja::Obsidian, "Obsidian"},
+      {&TFormKompensacja::Glossy, "Glossy"},
+      {&TFormKompensacja::Metropolis, "Metropolis UI Blue"},
+      {&TFormKompensacja::Windows, "Windows"}};
+  for (const auto& [item, style] : skins) {
+    (p.main->*item)->Execute();
+    EXPECT_EQ(p.shell->ChosenSkin(), style);
+  }
+}
+
+// ----- The menu bar and the bottom bar -----
+
+TEST(MenuBar, PressOpensTheMenuUnderTheWordWithAnyButton) {
+  Program p;
+  p.StartReady();
+  // Polish, 7 pixels per character: w1 = 56, w2 = 161, w3 = 238.
+  struct Case {
+    shell::MouseButton button;
+    int x;
+    shell::MenuBarMenu which;
+    int w;
+  };
+  using M = shell::MenuBarMenu;
+  using B = shell::MouseButton;
+  const Case cases[] = {
+      {B::Left, 56, M::Plik, 0},
+      {B::Right, 56, M::Plik, 0},
+      {B::Right, 57, M::Konfiguracja, 56},
+      {B::Middle, 161, M::Koszulka, 161},
+      {B::Right, 239, M::Pomoc, 238},
+  };
+  const TFormKompensacja& f = *p.main;
+  const forms::Component* menus[] = {f.PopupMenuPlik, f.PopupMenuKonfiguracja, f.PopupMenuKoszulka, f.PopupMenuPomoc};
+  for (const Case& c : cases) {
+    const shell::MenuPopup popup = p.shell->StatusBarMenuMouseDown(c.button, c.x, 100, 200);
+    EXPECT_EQ(popup.which, c.which) << c.x;
+    EXPECT_EQ(popup.menu, menus[static_cast<int>(c.which)]) << c.x;
+    EXPECT_EQ(popup.x, 100 + 5 + c.w) << c.x;
+    EXPECT_EQ(popup.y, 200 + 53) << c.x;
+  }
+  // Measured in the bar's font: the window's face, 10 points, regular.
+  ASSERT_FALSE(p.ui.measured_fonts.empty());
+  for (const shell::Font& font : p.ui.measured_fonts) EXPECT_EQ(font, (shell::Font{"Tahoma", 10, false}));
+  const shell::BarDrawing bar = p.shell->MenuBarDrawing();
+  EXPECT_EQ(bar.text, ControlTranslator::kDesignMenuText);
+  EXPECT_EQ(bar.brush, forms::Colour::Rgb(0, 74, 147));
+  EXPECT_EQ(bar.font_colour, forms::Colour::White);
+  EXPECT_EQ(bar.font, (shell::Font{"Tahoma", 10, false}));
+}
+
+TEST(Hints, TheBottomBarShowsTheHintThatAppliesInBoldForTheMaker) {
+  Program p;
+  p.StartReady();
+  const TFormKompensacja& f = *p.main;
+  const std::string contact = p.shell->Settings().ContactLine;
+  struct Case {
+    const char* name;
+    const forms::Form* window;
+    const forms::Component* component;
+    std::string hint;
+    bool bold;
+  };
+  const Case cases[] = {
+      {"its own hint", &f, f.Image_5, "Przekroczone naprężenia w przewodzie.", false},
+      {"the tab's hint for an edit without one", &f, f.EditLL1, "Geometria kompensatora L.", false},
+      {"the main window's: the contact line", &f, f.LabelObiekt, contact, true},
+      {"the main window's own area", &f, nullptr, contact, true},
+      {"another window's component with the maker's domain", p.app->AutorOkno.get(),
+       p.app->AutorOkno->ProgramIcon, "Wyślij e-mail do ZORVAN TERMOWAL (biuro@zorvan.example).", true},
+      {"another window's own hint", p.app->FormWyborJezyka.get(), p.app->FormWyborJezyka->LabelWersjaJezykowa,
+       "Ustawienie wersji językowej programu.", false},
+      {"no window", nullptr, nullptr, "", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    p.shell->MouseOver(c.window, c.component);
+    EXPECT_EQ(f.StatusBar->Caption(), " " + c.hint);
+    EXPECT_EQ(f.StatusBar->Bold(), c.bold);
+    const shell::BarDrawing bar = p.shell->StatusBarDrawing();
+    EXPECT_EQ(bar.text, " " + c.hint);
+    EXPECT_EQ(bar.font.bold, c.bold);
+    EXPECT_EQ(bar.brush, forms::Colour::Rgb(0, 138, 203));
+    EXPECT_EQ(bar.font_colour, forms::Colour::White);
+  }
+  EXPECT_NE(contact.find(p.shell->Settings().WebDomain), std::string::npos);
+  p.shell->StatusBarClick();
+  EXPECT_EQ(p.ui.log, (Log{"url https://www.zorvan.example/"}));
+}
+
+}  // namespace
+}  // namespace zorvan
