@@ -191,11 +191,11 @@ void Shell::Panel2MouseDown(bool shift, bool ctrl) {
 void Shell::SelectSavedSelections() {
   TFormKompensacja& main = Main();
   const SavedSelections& saved = app_.Saved;
-  SelectComboItemByText(*main.ComboBoxMaterial, saved.MaterialText);
+  SelectSavedText(*main.ComboBoxMaterial, saved.MaterialText);
   main.ComboBoxMaterialChange();
-  SelectComboItemByText(*main.ComboBoxRura, saved.PipeText);
+  SelectSavedText(*main.ComboBoxRura, saved.PipeText);
   main.ComboBoxRuraChange();
-  SelectComboItemByText(*main.ComboBoxMieszek, saved.CompensatorText);
+  SelectSavedText(*main.ComboBoxMieszek, saved.CompensatorText);
 }
 
 void Shell::ApplicationEventsIdle() {

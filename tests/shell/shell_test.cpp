@@ -264,6 +264,25 @@ TEST(Idle, AfterStartUpAppliesTheLanguageAndSelectsTheSavedTexts) {
   EXPECT_EQ(FileLines(p.dir.Path("ZORVAN.ZRV"))[2], "na koniec");
 }
 
+// The first start with the shipped state file, which saves no list texts:
+// the lists keep the first material, its last pipe and that pipe's last
+// compensator, and every tab computes.
+TEST(Idle, FirstStartWithTheShippedStateFileComputesEveryTab) {
+  Program p;
+  fs::copy_file(std::string(ZORVAN_BIN_DIR) + "/ZORVAN.ZRV", p.dir.Path("ZORVAN.ZRV"));
+  InDirectory here(p.dir.Dir());
+  p.Start(true);
+  p.shell->ApplicationEventsIdle();
+  EXPECT_EQ(p.main->ComboBoxMaterial->ItemIndex(), 0);
+  EXPECT_EQ(p.main->ComboBoxRura->ItemIndex(), static_cast<int>(p.main->ComboBoxRura->Count()) - 1);
+  EXPECT_EQ(p.main->ComboBoxMieszek->ItemIndex(), static_cast<int>(p.main->ComboBoxMieszek->Count()) - 1);
+  EXPECT_GT(p.main->ComboBoxMieszek->Count(), 0u);
+  for (int tab = kTabL; tab <= kTabDoubleZ; ++tab) {
+    p.main->Recalculate(tab);
+    EXPECT_EQ(p.main->LabelErr->Caption(), "") << "tab " << tab;
+  }
+}
+
 TEST(Idle, LanguageDialogOkAppliesAtTheNextIdleAndSelectsTheTextsLastRead) {
   Program p;
   p.StartReady();
