@@ -15,12 +15,12 @@ struct TabActionDesign {
 };
 
 const TabActionDesign kTabActions[] = {
-    {&TFormKompensacja::ActionKompensacjaL, 0, [](TFormKompensacja& f) -> forms::Component* { return f.EditLlp; }},
-    {&TFormKompensacja::ActionKompensacjaU, 1, [](TFormKompensacja& f) -> forms::Component* { return f.EditUB; }},
-    {&TFormKompensacja::ActionKompensacjaZ, 2, [](TFormKompensacja& f) -> forms::Component* { return f.EditZH; }},
-    {&TFormKompensacja::ActionBrakKompensacji, 3,
+    {&TFormKompensacja::ActionKompensacjaL, kTabL, [](TFormKompensacja& f) -> forms::Component* { return f.EditLlp; }},
+    {&TFormKompensacja::ActionKompensacjaU, kTabU, [](TFormKompensacja& f) -> forms::Component* { return f.EditUB; }},
+    {&TFormKompensacja::ActionKompensacjaZ, kTabZ, [](TFormKompensacja& f) -> forms::Component* { return f.EditZH; }},
+    {&TFormKompensacja::ActionBrakKompensacji, kTabNoCompensation,
      [](TFormKompensacja& f) -> forms::Component* { return f.PageControl; }},
-    {&TFormKompensacja::ActionKompensatorMieszkowy, 4,
+    {&TFormKompensacja::ActionKompensatorMieszkowy, kTabBellows,
      [](TFormKompensacja& f) -> forms::Component* { return f.ComboBoxMieszek; }},
 };
 
