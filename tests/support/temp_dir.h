@@ -1,8 +1,10 @@
 #pragma once
 // A fresh directory for one test, removed with everything in it afterwards,
-// and helpers to put files into it.
+// and helpers to put files into it. The name carries the process, so that
+// two runs of the same test at once (two build folders) never share it.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -16,7 +18,8 @@ class TempDir {
   TempDir() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     path_ = std::filesystem::path(::testing::TempDir()) /
-            (std::string("zorvan_") + info->test_suite_name() + "_" + info->name());
+            (std::string("zorvan_") + info->test_suite_name() + "_" + info->name() + "_" +
+             std::to_string(::getpid()));
     std::filesystem::remove_all(path_);
     std::filesystem::create_directories(path_);
   }
