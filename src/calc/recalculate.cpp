@@ -25,6 +25,7 @@ void TFormKompensacja::ShowCalcError(const std::string& text) {
 }
 
 void TFormKompensacja::Recalculate(int TabIndex) {
+  LastFaultReason.clear();
   for (int t = 0; t <= 5; ++t) ResultTable(t)->SetCurrentCell(1, 1);
   WarningsOff();
   const int tab = TabToCompute(TabIndex);
@@ -91,9 +92,11 @@ void TFormKompensacja::Recalculate(int TabIndex) {
       case 4: ObliczeniaKompensatorMieszkowy(); break;
       case 5: ObliczeniaKompensacja2Z(); break;
     }
-  } catch (const CalcFault&) {
+  } catch (const CalcFault& fault) {
+    LastFaultReason = fault.what ? fault.what : "";
     ShowCalcError("FEM");
-  } catch (const std::exception&) {
+  } catch (const std::exception& fault) {
+    LastFaultReason = fault.what();
     ShowCalcError("FEM");
   }
 }

@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "app/application.h"
-#include "frame/solver.h"
 #include "project/konfig_zrv.h"
 
 namespace zorvan::cli {
@@ -124,11 +123,9 @@ int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     startup.echo = options.echo;
     // The desktop program shows this warning in a box; here it is a line on
     // the error stream, and the calculation goes on.
-    frame::SetLargeDiagonalReporter(
-        [&err](const std::string& largest) { err << "zorvan-calc: largest stiffness diagonal " << largest << '\n'; });
-    struct DefaultReporter {
-      ~DefaultReporter() { frame::SetLargeDiagonalReporter(nullptr); }
-    } restore_reporter;
+    startup.large_diagonal_reporter = [&err](const std::string& largest) {
+      err << "zorvan-calc: largest stiffness diagonal " << largest << '\n';
+    };
     Application app(startup);
     if (options.catalogue && !app.CatalogueLoaded()) {
       err << "zorvan-calc: cannot read the catalogue \"" << *options.catalogue
@@ -169,6 +166,10 @@ int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     for (int tab : tabs) {
       form.Recalculate(tab);
       stopped |= PrintTab(form, tab, out);
+      // The window shows only "FEM"; the reason is for whoever runs this.
+      if (!form.LastFaultReason.empty())
+        err << "zorvan-calc: " << form.PageControl->Pages()[static_cast<std::size_t>(tab)]->Caption()
+            << ": FEM: " << form.LastFaultReason << '\n';
     }
     out.flush();
     if (options.save && !SaveProjectFile(app, *options.save))

@@ -130,6 +130,23 @@ TEST(ZorvanCalc, ChecksReachableFromTheCommandLine) {
   }
 }
 
+// A tab that ends with "FEM" names the reason on the error stream; the
+// output shows only "FEM", as the window does, and a tab that computes adds
+// nothing there.
+TEST(ZorvanCalc, FemNamesItsReasonOnTheErrorStream) {
+  // A solid bar of 1e300 mm: its wall area overflows a double.
+  const std::string file =
+      TempFile("overflow.txt", "RURY\nStal\n0.012\n210000\n120\n1e300 5e299 DN100\nKOMPENSATORY\nK\n100 100 DN100\n");
+  const Outcome r = Calc({"--catalogue", file, "--tab", "all"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.out.find("[Brak kompensacji]\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("error\tFEM\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.err.find("zorvan-calc: Brak kompensacji: FEM: overflow\n"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("zorvan-calc: Kompensator mieszkowy: FEM: overflow\n"), std::string::npos) << r.err;
+  const Outcome ok = Calc({"--catalogue", kWorked, "--tab", "all"});
+  EXPECT_EQ(ok.err, "");
+}
+
 TEST(ZorvanCalc, UsageErrorsAreStatus2WithOneLine) {
   const std::vector<std::vector<std::string>> bad = {
       {"--tab", "6"},
