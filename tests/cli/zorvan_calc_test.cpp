@@ -13,6 +13,7 @@
 
 #include "cli/run_calc.h"
 #include "support/shipped_copy.h"
+#include "support/temp_dir.h"
 
 namespace zorvan::cli {
 namespace {
@@ -145,6 +146,30 @@ TEST(ZorvanCalc, FemNamesItsReasonOnTheErrorStream) {
   EXPECT_NE(r.err.find("zorvan-calc: Kompensator mieszkowy: FEM: overflow\n"), std::string::npos) << r.err;
   const Outcome ok = Calc({"--catalogue", kWorked, "--tab", "all"});
   EXPECT_EQ(ok.err, "");
+}
+
+// --echo and the warning about huge stiffnesses are settings of one run: a
+// later run in the same process without --echo writes no file, and a run's
+// warning goes to that run's error stream only.
+TEST(ZorvanCalc, EchoAndLargeDiagonalWarningBelongToTheirRun) {
+  test::TempDir dir;
+  const auto previous = std::filesystem::current_path();
+  std::filesystem::current_path(dir.Dir());
+  const std::string huge =
+      TempFile("huge.txt", "RURY\nStal\n0.012\n1e40\n120\n114.3 3.6 DN100\nKOMPENSATORY\nK\n100 100 DN100\n");
+  const Outcome echoed = Calc({"--catalogue", huge, "--echo", "--tab", "0"});
+  EXPECT_EQ(echoed.status, 0) << echoed.out;
+  const std::string warning = "zorvan-calc: largest stiffness diagonal ";
+  ASSERT_EQ(echoed.err.rfind(warning, 0), 0u) << echoed.err;
+  EXPECT_GT(std::stod(echoed.err.substr(warning.size())), 1e38) << echoed.err;
+  EXPECT_EQ(echoed.err.find('\n'), echoed.err.size() - 1) << echoed.err;  // one line
+  EXPECT_TRUE(std::filesystem::exists("DaneMes.WXD"));
+  std::filesystem::remove("DaneMes.WXD");
+  const Outcome quiet = Calc({"--catalogue", kWorked, "--tab", "0"});
+  EXPECT_EQ(quiet.status, 0) << quiet.out;
+  EXPECT_EQ(quiet.err, "");
+  EXPECT_FALSE(std::filesystem::exists("DaneMes.WXD"));
+  std::filesystem::current_path(previous);
 }
 
 TEST(ZorvanCalc, UsageErrorsAreStatus2WithOneLine) {
