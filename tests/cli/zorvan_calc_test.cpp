@@ -152,9 +152,13 @@ TEST(ZorvanCalc, FemNamesItsReasonOnTheErrorStream) {
 // later run in the same process without --echo writes no file, and a run's
 // warning goes to that run's error stream only.
 TEST(ZorvanCalc, EchoAndLargeDiagonalWarningBelongToTheirRun) {
-  test::TempDir dir;
-  const auto previous = std::filesystem::current_path();
-  std::filesystem::current_path(dir.Dir());
+  // The echo files go to the working directory: a fresh one for this test.
+  struct WorkingDirectory {
+    test::TempDir dir;
+    const std::filesystem::path previous = std::filesystem::current_path();
+    WorkingDirectory() { std::filesystem::current_path(dir.Dir()); }
+    ~WorkingDirectory() { std::filesystem::current_path(previous); }
+  } working;
   const std::string huge =
       TempFile("huge.txt", "RURY\nStal\n0.012\n1e40\n120\n114.3 3.6 DN100\nKOMPENSATORY\nK\n100 100 DN100\n");
   const Outcome echoed = Calc({"--catalogue", huge, "--echo", "--tab", "0"});
@@ -169,7 +173,6 @@ TEST(ZorvanCalc, EchoAndLargeDiagonalWarningBelongToTheirRun) {
   EXPECT_EQ(quiet.status, 0) << quiet.out;
   EXPECT_EQ(quiet.err, "");
   EXPECT_FALSE(std::filesystem::exists("DaneMes.WXD"));
-  std::filesystem::current_path(previous);
 }
 
 TEST(ZorvanCalc, UsageErrorsAreStatus2WithOneLine) {
