@@ -180,35 +180,28 @@ void Substitute(const TFrameModel& model, Indexed<kMaxFreedoms, double>& R) {
   for (int i = 1; i <= n; ++i) RequireFinite(R[At(i)], "displacement is not finite");
 }
 
-using Residuals = std::array<long double, kMaxFreedoms + 1>;
-
-// Load - K u at every freedom, formed in extended precision, with K the band
-// as assembled and the supports applied as AssembledStiffness applies them:
-// a held freedom is a unit row and column, a freedom without stiffness has a
-// unit diagonal. Each stored term is read once and acts on both of its
-// freedoms; every freedom still takes its terms in column order.
-void Residual(const TFrameModel& model, Residuals& r) {
+// Load - K u at freedom i, formed in extended precision, with K the band as
+// assembled and the supports applied as AssembledStiffness applies them (a
+// held freedom is a unit row and column, a freedom without stiffness has a
+// unit diagonal). The terms are taken in column order and summed in a
+// register; a held column adds nothing and is passed over.
+long double ResidualAt(const TFrameModel& model, int i) {
+  const auto& u = model.Displacement;
+  if (model.Fixed[At(i)] == 1) return model.Load[At(i)] - static_cast<long double>(u[At(i)]);
   const int n = Freedoms(model);
   const int B = model.BandWidth;
-  const auto& u = model.Displacement;
-  for (int i = 1; i <= n; ++i) r[At(i)] = model.Load[At(i)];
-  for (int i = 1; i <= n; ++i) {
-    if (model.Fixed[At(i)] == 1) {
-      r[At(i)] -= u[At(i)];
-      continue;
-    }
-    const std::size_t row = band_detail::Index(model, i, 1) - 1;
-    const double diagonal = model.Assembled.Get(row + 1);
-    r[At(i)] -= static_cast<long double>(diagonal == 0 ? 1.0 : diagonal) * u[At(i)];
-    const int m = std::min(B, n - i + 1);
-    for (int d = 2; d <= m; ++d) {
-      const int j = i + d - 1;
-      if (model.Fixed[At(j)] == 1) continue;
-      const long double k = model.Assembled.Get(row + At(d));
-      r[At(i)] -= k * u[At(j)];
-      r[At(j)] -= k * u[At(i)];
-    }
-  }
+  const auto& K = model.Assembled;
+  long double r = model.Load[At(i)];
+  // Left of the diagonal, K(j, i) is held in row j at offset i - j + 1.
+  for (int j = std::max(1, i - B + 1); j < i; ++j)
+    if (model.Fixed[At(j)] == 0)
+      r -= static_cast<long double>(K.Get(band_detail::Index(model, j, i - j + 1))) * u[At(j)];
+  const std::size_t row = band_detail::Index(model, i, 1);
+  const double diagonal = K.Get(row);
+  r -= static_cast<long double>(diagonal == 0 ? 1.0 : diagonal) * u[At(i)];
+  for (int j = i + 1; j <= std::min(n, i + B - 1); ++j)
+    if (model.Fixed[At(j)] == 0) r -= static_cast<long double>(K.Get(row + At(j - i))) * u[At(j)];
+  return r;
 }
 
 // One step of iterative refinement: the residual is solved with the
@@ -218,9 +211,7 @@ void Residual(const TFrameModel& model, Residuals& r) {
 // eight digits; the refinement wins them back.
 void Refine(TFrameModel& model) {
   const int n = Freedoms(model);
-  Residuals r;
-  Residual(model, r);
-  for (int i = 1; i <= n; ++i) model.Work[At(i)] = static_cast<double>(r[At(i)]);
+  for (int i = 1; i <= n; ++i) model.Work[At(i)] = static_cast<double>(ResidualAt(model, i));
   Substitute(model, model.Work);
   for (int i = 1; i <= n; ++i) model.Displacement[At(i)] += model.Work[At(i)];
 }
@@ -242,13 +233,12 @@ double AssembledStiffness(const TFrameModel& model, int i, int j) {
 void SubstituteBand(TFrameModel& model) { Substitute(model, model.Displacement); }
 
 double RelativeResidual(const TFrameModel& model) {
-  Residuals r;
-  Residual(model, r);
   long double residual = 0, load = 0;
   for (int i = 1; i <= Freedoms(model); ++i) {
     if (model.Fixed[At(i)] == 1) continue;  // a unit row: its residual is 0
+    const long double r = ResidualAt(model, i);
     const long double f = model.Load[At(i)];
-    residual += r[At(i)] * r[At(i)];
+    residual += r * r;
     load += f * f;
   }
   if (load == 0) return residual == 0 ? 0.0 : HUGE_VAL;
