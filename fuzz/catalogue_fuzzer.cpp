@@ -8,16 +8,15 @@
 
 #include "calc/form_kompensacja.h"
 #include "catalogue/catalogue.h"
-#include "frame/solver.h"
 #include "localisation/form_roboczy.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  // Absurd moduli make huge stiffnesses; their warning is not of interest here.
-  zorvan::frame::SetLargeDiagonalReporter([](double) {});
   zorvan::Catalogue catalogue;
   zorvan::MemorySource source(std::string_view(reinterpret_cast<const char*>(data), size));
   catalogue.LoadCatalogue(source);
   zorvan::TFormKompensacja form(catalogue);
+  // Absurd moduli make huge stiffnesses; their warning is not of interest here.
+  form.LargeDiagonalReporter = [](double) {};
   form.FormCreate();
   zorvan::TFormRoboczy roboczy;
   form.FormRoboczy = &roboczy;

@@ -1,6 +1,5 @@
 #include "app/application.h"
 
-#include "frame/echo.h"
 #include "platform/files.h"
 #include "platform/locales.h"
 #include "platform/regional.h"
@@ -17,11 +16,12 @@ Application::Application(const StartupOptions& options)
                                ? *options.catalogue_path
                                : platform::ResolveNoCase(ProgramDirectory(), Catalogue::kFileName);
   catalogue_loaded_ = catalogue.LoadCatalogueFile(path);
-  frame::SetEchoMode(options.echo);
 
   FormKompensacja = std::make_unique<TFormKompensacja>(catalogue);
   FormKompensacja->DecimalSeparator =
       options.decimal_separator.value_or(platform::DecimalSeparatorFromEnvironment());
+  FormKompensacja->EchoMode = options.echo;
+  FormKompensacja->LargeDiagonalReporter = options.large_diagonal_reporter;
   FormKompensacja->FormCreate();
   FormKompensacja->SetVisible(true);
   AutorOkno = std::make_unique<TAutorOkno>();

@@ -7,6 +7,7 @@
 // desktop program and the headless calculator both start through here.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,6 +35,10 @@ struct StartupOptions {
   // Echo every frame calculation into the diagnostic files of the working
   // directory (the desktop program's single parameter ECHO).
   bool echo = false;
+  // Receives the warning about a stiffness diagonal above 1e38: the desktop
+  // program shows it in a modal box; when empty it goes to standard error.
+  // It is given the number; it writes it with the decimal separator in force.
+  std::function<void(double largest)> large_diagonal_reporter;
   // The locale whose language counts as the system's; the user's locale
   // (LC_ALL, LC_MESSAGES, LANG) when not given.
   std::optional<std::int32_t> lcid;

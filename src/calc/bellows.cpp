@@ -10,7 +10,6 @@
 #include "calc/number_texts.h"
 #include "calc/section.h"
 #include "text/chars.h"
-#include "text/numbers.h"
 
 namespace zorvan {
 
@@ -18,12 +17,9 @@ void TFormKompensacja::ObliczeniaKompensatorMieszkowy() {
   using X = long double;
   constexpr X kPi = std::numbers::pi_v<long double>;
 
-  const std::string& cisnienie = LabelCisnienie->Caption();
-  const std::string pressure(text::Trim(EditCisnienie->Text()));
-  if (pressure.empty()) return ShowCalcError(cisnienie + " ?");
-  if (text::ParseNumber(pressure, _cis) != 0) return ShowCalcError(cisnienie + " ??");
-  if (_cis < 0) return ShowCalcError(cisnienie + "<0");
-  if (_cis > 99) return ShowCalcError(cisnienie + ">99" + LabelJednostkaCisnienia->Caption());
+  // The pressure's upper limit names its unit.
+  const std::string above_pressure = ">99" + LabelJednostkaCisnienia->Caption();
+  if (!ReadInput(*this, EditCisnienie, LabelCisnienie->Caption(), _cis, {0, "<0", 99, above_pressure})) return;
 
   const std::string item = ComboBoxMieszek->Text();
   // A group whose name is too long for column 1 has lost its ":" to the cut;
@@ -35,14 +31,12 @@ void TFormKompensacja::ObliczeniaKompensatorMieszkowy() {
     _GrupaKompensatorow = NameBeforeColon(group->trans);
     _NazwaKompensatora = std::string(text::Trim(variant->trans));
   }
-  const std::string ap = ItemWindow(item, 45, 13);
-  if (ap.empty()) return ShowCalcError(LabelMAp->Caption() + " ?");
-  if (text::ParseNumber(ap, _Ap) != 0) return ShowCalcError(LabelMAp->Caption() + " ??");
-  if (!(_Ap > 0)) return ShowCalcError(LabelMAp->Caption() + " <0");
-  const std::string fx = ItemWindow(item, 57, 20);
-  if (fx.empty()) return ShowCalcError(LabelMFx->Caption() + " ?");
-  if (text::ParseNumber(fx, _Fx) != 0) return ShowCalcError(LabelMFx->Caption() + " ??");
-  if (!(_Fx > 0)) return ShowCalcError(LabelMFx->Caption() + "<0");
+  // Effective area and spring rate from the item; each must be above 0.
+  if (!ReadNumber(*this, ItemWindow(item, 45, 13), LabelMAp->Caption(), _Ap, {0, " <0", kNoLimit, "", true}))
+    return;
+  // The same window as the pipe's wall thickness.
+  if (!ReadNumber(*this, ItemWindow(item, 57, 20), LabelMFx->Caption(), _Fx, {0, "<0", kNoLimit, "", true}))
+    return;
 
   if (!ReadInput(*this, EditML, LabelML->Caption(), _L, kMetres)) return;
 

@@ -6,6 +6,7 @@
 // components are built in design order by the constructor; `FormCreate` runs
 // the window's creation steps.
 
+#include <functional>
 #include <string>
 
 #include "catalogue/catalogue.h"
@@ -115,6 +116,23 @@ class TFormKompensacja final : public forms::Form {
   // the temperature difference, the result rows): the user's regional
   // setting, which start-up puts here before the window is created.
   char DecimalSeparator = '.';
+
+  // Settings of the frame calculations, given by the program that owns the
+  // window (Application, from its StartupOptions) before the first
+  // recalculation. Each window has its own, so that two windows in one
+  // process may differ.
+  // Echo every frame calculation into the diagnostic files of the working
+  // directory.
+  bool EchoMode = false;
+  // Receives the warning about a stiffness diagonal above 1e38 (the number
+  // alone); when empty it goes to standard error. The calculation goes on.
+  std::function<void(double largest)> LargeDiagonalReporter;
+
+  // Why the last recalculation ended with "FEM" (a residual above its limit,
+  // a floating-point overflow, a file that could not be written, ...); empty
+  // when it did not. The window shows only "FEM"; this is for the
+  // diagnostics of the program and for tests.
+  std::string LastFaultReason;
 
   // ----- Components, in design order -----
   // The bottom bar comes before the menu bar, so that the menu bar is the

@@ -26,6 +26,7 @@ void TFormKompensacja::ShowCalcError(const std::string& text) {
 }
 
 void TFormKompensacja::Recalculate(int TabIndex) {
+  LastFaultReason.clear();
   for (int t = kTabL; t <= kTabDoubleZ; ++t) ResultTable(t)->SetCurrentCell(1, 1);
   WarningsOff();
   const int tab = TabToCompute(TabIndex);
@@ -102,9 +103,11 @@ void TFormKompensacja::Recalculate(int TabIndex) {
       case kTabBellows: ObliczeniaKompensatorMieszkowy(); break;
       case kTabDoubleZ: ObliczeniaKompensacja2Z(); break;
     }
-  } catch (const CalcFault&) {
+  } catch (const CalcFault& fault) {
+    LastFaultReason = fault.what ? fault.what : "";
     ShowCalcError("FEM");
-  } catch (const std::exception&) {
+  } catch (const std::exception& fault) {
+    LastFaultReason = fault.what();
     ShowCalcError("FEM");
   }
 }

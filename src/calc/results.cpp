@@ -14,7 +14,10 @@ namespace {
 constexpr int kFaults = FE_OVERFLOW | FE_DIVBYZERO | FE_INVALID;
 
 void CheckFpFaults() {
-  if (std::fetestexcept(kFaults)) throw CalcFault{"floating-point fault"};
+  const int raised = std::fetestexcept(kFaults);
+  if (raised & FE_OVERFLOW) throw CalcFault{"floating-point overflow"};
+  if (raised & FE_DIVBYZERO) throw CalcFault{"floating-point division by zero"};
+  if (raised) throw CalcFault{"invalid floating-point operation"};
 }
 }  // namespace
 

@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "app/application.h"
-#include "frame/solver.h"
 #include "project/konfig_zrv.h"
 #include "text/chars.h"
 #include "text/numbers.h"
@@ -181,15 +180,18 @@ int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     startup.program_directory = program_directory;
     startup.catalogue_path = options.catalogue;
     startup.echo = options.echo;
-    Application app(startup);
     // The desktop program shows this warning in a box; here it is a line on
     // the error stream, and the calculation goes on.
-    frame::SetLargeDiagonalReporter([&err, separator = app.FormKompensacja->DecimalSeparator](double largest) {
-      err << "zorvan-calc: largest stiffness diagonal " << text::FloatToStr(largest, separator) << '\n';
-    });
-    struct DefaultReporter {
-      ~DefaultReporter() { frame::SetLargeDiagonalReporter(nullptr); }
-    } restore_reporter;
+    // The number is written with the window's decimal separator, known once
+    // the window exists; the recalculation made while it is created solves
+    // no frame (the lists are still empty).
+    const TFormKompensacja* window = nullptr;
+    startup.large_diagonal_reporter = [&err, &window](double largest) {
+      err << "zorvan-calc: largest stiffness diagonal "
+          << text::FloatToStr(largest, window != nullptr ? window->DecimalSeparator : '.') << '\n';
+    };
+    Application app(startup);
+    window = app.FormKompensacja.get();
     if (options.catalogue && !app.CatalogueLoaded()) {
       err << "zorvan-calc: cannot read the catalogue \"" << *options.catalogue
           << "\": " << app.catalogue.LoadError << '\n';
@@ -232,6 +234,10 @@ int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     for (int tab : tabs) {
       form.Recalculate(tab);
       stopped |= PrintTab(form, tab, out);
+      // The window shows only "FEM"; the reason is for whoever runs this.
+      if (!form.LastFaultReason.empty())
+        err << "zorvan-calc: " << form.PageControl->Pages()[static_cast<std::size_t>(tab)]->Caption()
+            << ": FEM: " << form.LastFaultReason << '\n';
     }
     out.flush();
     if (options.save && !SaveProjectFile(app, *options.save, &reason))

@@ -13,8 +13,6 @@ namespace zorvan::frame {
 
 namespace {
 
-bool echo_mode = false;
-
 constexpr const char* kCrLf = "\r\n";
 
 std::string RightAligned(std::string text, int width) {
@@ -30,9 +28,6 @@ std::size_t At(int index) { return static_cast<std::size_t>(index); }
 bool EchoRequested(const std::vector<std::string>& parameters) {
   return parameters.size() == 1 && text::AsciiUpper(parameters[0]) == "ECHO";
 }
-
-bool EchoMode() { return echo_mode; }
-void SetEchoMode(bool on) { echo_mode = on; }
 
 std::string EchoFixed(double value, int width, int decimals) {
   return RightAligned(text::FormatFixedPoint(value, decimals), width);

@@ -3,7 +3,8 @@
 // ("DaneMes.WXD"), displacements and member forces ("WYNIKI.TXT") and the
 // stress of every element end ("Naprezenia.TXT"), written into the working
 // directory in Windows-1250 with CR LF line ends, replaced by every frame
-// calculation while echo mode is on.
+// calculation while echo mode is on. Echo mode is a setting of the program
+// that runs the calculations (its main window's EchoMode), not of this layer.
 //
 // Every open, write and close is checked; a failure raises FrameFault.
 
@@ -18,8 +19,6 @@ namespace zorvan::frame {
 // Echo mode is on when the program has exactly one parameter and it reads
 // "ECHO" in any letter case.
 bool EchoRequested(const std::vector<std::string>& parameters);
-bool EchoMode();
-void SetEchoMode(bool on);
 
 // The number fields of the echo files, "." as decimal point, right-aligned
 // in `width` (a longer number widens the field).

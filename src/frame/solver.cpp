@@ -1,6 +1,7 @@
 #include "frame/solver.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <utility>
@@ -11,13 +12,6 @@
 namespace zorvan::frame {
 
 namespace {
-
-std::function<void(double)> reporter;
-
-void ReportLargeDiagonal(double largest) {
-  if (reporter) reporter(largest);
-  else std::cerr << text::FloatToStr(largest, '.') << '\n';
-}
 
 std::size_t At(int index) { return static_cast<std::size_t>(index); }
 
@@ -34,10 +28,6 @@ void RequireFinite(double value, const char* what) {
 }
 
 }  // namespace
-
-void SetLargeDiagonalReporter(std::function<void(double largest)> reporter) {
-  frame::reporter = std::move(reporter);
-}
 
 ElementMatrix ElementStiffness(const TFrameModel& model, int e, bool global) {
   if (e < 1 || e > kMaxElements) throw FrameFault("element outside the element table");
@@ -128,7 +118,7 @@ int FrameBandWidth(const TFrameModel& model) {
   return 3 * D + 3;
 }
 
-void FactoriseBand(TFrameModel& model) {
+void FactoriseBand(TFrameModel& model, const DiagonalReporter& report) {
   const int n = Freedoms(model);
   const int B = model.BandWidth;
 
@@ -141,7 +131,10 @@ void FactoriseBand(TFrameModel& model) {
     const double diagonal = BandGet(model, i, 1);
     if (diagonal > largest) largest = diagonal;
   }
-  if (largest > 1e38) ReportLargeDiagonal(largest);
+  if (largest > 1e38) {
+    if (report) report(largest);
+    else std::cerr << text::FloatToStr(largest, '.') << '\n';
+  }
 
   // Row i as it stands before its multipliers replace it: the inner loop
   // reads only entries l >= d, which the multiplier of an earlier d never
@@ -187,21 +180,38 @@ void Substitute(const TFrameModel& model, Indexed<kMaxFreedoms, double>& R) {
   for (int i = 1; i <= n; ++i) RequireFinite(R[At(i)], "displacement is not finite");
 }
 
-// One step of iterative refinement: the residual Load - K u, formed in
-// extended precision from the assembled band, is solved with the factorised
-// band and added to the displacements. A slender pipe makes the axial
-// stiffness of a short run some 1e10 times the bending stiffness of a long
-// one (DN15: 1.5 m against 36 m), and the elimination then loses up to eight
-// digits; the refinement wins them back.
-void Refine(TFrameModel& model) {
+// Load - K u at freedom i, formed in extended precision, with K the band as
+// assembled and the supports applied as AssembledStiffness applies them (a
+// held freedom is a unit row and column, a freedom without stiffness has a
+// unit diagonal). The terms are taken in column order and summed in a
+// register; a held column adds nothing and is passed over.
+long double ResidualAt(const TFrameModel& model, int i) {
+  const auto& u = model.Displacement;
+  if (model.Fixed[At(i)] == 1) return model.Load[At(i)] - static_cast<long double>(u[At(i)]);
   const int n = Freedoms(model);
   const int B = model.BandWidth;
-  for (int i = 1; i <= n; ++i) {
-    long double r = model.Load[At(i)];
-    for (int j = std::max(1, i - B + 1); j <= std::min(n, i + B - 1); ++j)
-      r -= static_cast<long double>(AssembledStiffness(model, i, j)) * model.Displacement[At(j)];
-    model.Work[At(i)] = static_cast<double>(r);
-  }
+  const auto& K = model.Assembled;
+  long double r = model.Load[At(i)];
+  // Left of the diagonal, K(j, i) is held in row j at offset i - j + 1.
+  for (int j = std::max(1, i - B + 1); j < i; ++j)
+    if (model.Fixed[At(j)] == 0)
+      r -= static_cast<long double>(K.Get(band_detail::Index(model, j, i - j + 1))) * u[At(j)];
+  const std::size_t row = band_detail::Index(model, i, 1);
+  const double diagonal = K.Get(row);
+  r -= static_cast<long double>(diagonal == 0 ? 1.0 : diagonal) * u[At(i)];
+  for (int j = i + 1; j <= std::min(n, i + B - 1); ++j)
+    if (model.Fixed[At(j)] == 0) r -= static_cast<long double>(K.Get(row + At(j - i))) * u[At(j)];
+  return r;
+}
+
+// One step of iterative refinement: the residual is solved with the
+// factorised band and added to the displacements. A slender pipe makes the
+// axial stiffness of a short run some 1e10 times the bending stiffness of a
+// long one (DN15: 1.5 m against 36 m), and the elimination then loses up to
+// eight digits; the refinement wins them back.
+void Refine(TFrameModel& model) {
+  const int n = Freedoms(model);
+  for (int i = 1; i <= n; ++i) model.Work[At(i)] = static_cast<double>(ResidualAt(model, i));
   Substitute(model, model.Work);
   for (int i = 1; i <= n; ++i) model.Displacement[At(i)] += model.Work[At(i)];
 }
@@ -222,7 +232,51 @@ double AssembledStiffness(const TFrameModel& model, int i, int j) {
 
 void SubstituteBand(TFrameModel& model) { Substitute(model, model.Displacement); }
 
-void SolveFrame(TFrameModel& model) {
+double RelativeResidual(const TFrameModel& model) {
+  long double residual = 0, load = 0;
+  for (int i = 1; i <= Freedoms(model); ++i) {
+    if (model.Fixed[At(i)] == 1) continue;  // a unit row: its residual is 0
+    const long double r = ResidualAt(model, i);
+    const long double f = model.Load[At(i)];
+    residual += r * r;
+    load += f * f;
+  }
+  if (load == 0) return residual == 0 ? 0.0 : HUGE_VAL;
+  return static_cast<double>(std::sqrt(residual / load));
+}
+
+// The limit of the residual, kResidualLimit = 1e-9.
+//
+// A solution exact but for the rounding of its doubles leaves a residual of
+// about eps || |K| |D| || (eps = 1.1e-16), and |K| |D| can be far larger than
+// F: the largest diagonal terms are the axial stiffnesses E A / l of the
+// shortest stretches (l down to 0.01 m, where the checks stop it), and they
+// meet displacements of the order of a long run's thermal elongation. The
+// generators' diagonal terms differ by up to 3.3e10 (a centimetre of thin
+// pipe in tension against a long run in bending), so the band's condition is
+// at least that, and eps times it, 4e-6, is all that a bound from the
+// condition alone would promise. The thermal loads excite far less. Over
+// every pipe of the shipped catalogue at the default and at extreme
+// geometries, and 800 000 random valid geometries of the four frame tabs
+// (stretches from 0.01 to 99 m, temperature differences 0 to 333 K),
+// || |K| |D| || / ||F|| stays below 1.7e5 and the relative residual below
+// 8.3e-12 (eps times 1.7e5 is 2e-11), with or without the refinement. The
+// limit leaves a margin of over a hundred above the largest residual measured
+// and of fifty above that estimate, while a factorisation gone wrong leaves
+// residuals of the order of the loads themselves (0.3 and 1.5 when the tests
+// double one diagonal term). A frame near a mechanism does not trip it: the
+// elimination of a symmetric positive definite band is backward stable, and
+// such a frame's residual stays at the rounding level with its large, correct
+// displacement.
+void CheckResidual(const TFrameModel& model) {
+  const double residual = RelativeResidual(model);
+  if (residual <= kResidualLimit) return;
+  char text[64];
+  std::snprintf(text, sizeof text, "residual %.2g above %.0e", residual, kResidualLimit);
+  throw FrameFault(text);
+}
+
+void SolveFrame(TFrameModel& model, const DiagonalReporter& report) {
   if (model.NodeCount < 0 || model.NodeCount > kMaxNodes || model.ElementCount < 0 ||
       model.ElementCount > kMaxElements)
     throw FrameFault("model beyond the store's capacity");
@@ -235,9 +289,10 @@ void SolveFrame(TFrameModel& model) {
   model.Assembled = model.Band;
   const int n = Freedoms(model);
   for (int i = 1; i <= n; ++i) model.Displacement[At(i)] = model.Load[At(i)];
-  FactoriseBand(model);
+  FactoriseBand(model, report);
   SubstituteBand(model);
   Refine(model);
+  CheckResidual(model);
   MemberForces(model);
 }
 
@@ -266,12 +321,11 @@ void MemberForces(TFrameModel& model) {
   }
 }
 
-PipeStress MaxPipeStress(const TFrameModel& model, double W, double Ft) {
+PipeStress MaxPipeStress(const TFrameModel& model, double W, double Ft, bool echo) {
   PipeStress result;
   // Every generated model carries the pipe's section in material 3 and on.
   const double Aref = model.A[3];
   if (Aref < 1e-17 || W < 1e-22) return result;
-  const bool echo = EchoMode();
   StressEcho stress_echo;
   for (int e = 1; e <= model.ElementCount; ++e) {
     const double g = std::fabs(std::fabs(model.N[At(e)]) - std::fabs(Ft));

@@ -4,7 +4,8 @@
 // substitution, then member end forces and the largest pipe stress.
 //
 // Faults are detected, not left to the floating-point unit: a zero-length
-// element, a zero pivot or a result that is not finite raises FrameFault.
+// element, a zero pivot, a result that is not finite or a solution that does
+// not satisfy its equations raises FrameFault, whose text says which.
 
 #include <array>
 #include <functional>
@@ -32,9 +33,16 @@ void AssembleElement(TFrameModel& model, const ElementMatrix& matrix, int node1,
 // Band width 3 * (largest node-number difference of an element) + 3.
 int FrameBandWidth(const TFrameModel& model);
 
+// Receives the diagonal above 1e38 that the warning shows (the number alone,
+// which the reporter writes in general format with the decimal separator of
+// its program's configuration). The desktop program shows it in a modal box;
+// an empty reporter sends it to standard error in general format with ".".
+// The solution goes on either way.
+using DiagonalReporter = std::function<void(double largest)>;
+
 // Factorises the assembled band in place: zero diagonals become 1, the
 // largest diagonal is checked, then elimination without pivoting.
-void FactoriseBand(TFrameModel& model);
+void FactoriseBand(TFrameModel& model, const DiagonalReporter& report = {});
 // Forward reduction and back substitution on Displacement, in place.
 void SubstituteBand(TFrameModel& model);
 
@@ -43,9 +51,24 @@ void SubstituteBand(TFrameModel& model);
 // SolveFrame (the factorisation overwrites the band, not this copy).
 double AssembledStiffness(const TFrameModel& model, int i, int j);
 
+// The relative residual ||F - K D|| / ||F|| of the solution in Displacement:
+// Euclidean norms over the free freedoms, K as assembled (AssembledStiffness),
+// formed in extended precision. With no load it is 0 when K D is 0 as well,
+// and infinite otherwise.
+double RelativeResidual(const TFrameModel& model);
+
+// The largest relative residual a solution may leave; why this value, see
+// solver.cpp.
+inline constexpr double kResidualLimit = 1e-9;
+
+// Raises FrameFault ("residual 3.2e-05 above 1e-09") when the relative
+// residual of Displacement is above kResidualLimit or not a number.
+void CheckResidual(const TFrameModel& model);
+
 // Solves the filled store: band width, assembly, Displacement := Load,
-// factorisation, substitution, member forces.
-void SolveFrame(TFrameModel& model);
+// factorisation, substitution, one step of refinement, the residual check,
+// member forces.
+void SolveFrame(TFrameModel& model, const DiagonalReporter& report = {});
 
 // End forces of every element from the displacements: N (tension positive),
 // T, M1 and M2, each the local end force with its sign reversed.
@@ -57,15 +80,8 @@ struct PipeStress {
 };
 
 // The largest |(|N| - |Ft|) / A| + |M / W| over all element ends, with the
-// pipe's area taken from material 3. W in m3, Ft in kN. In echo mode the
+// pipe's area taken from material 3. W in m3, Ft in kN. With `echo` the
 // evaluation is written to the stress echo file.
-PipeStress MaxPipeStress(const TFrameModel& model, double W, double Ft);
-
-// Receives the diagonal above 1e38 that the warning shows (the number alone,
-// in general format with the decimal separator of the program's
-// configuration, which the reporter knows). The desktop program shows it in
-// a modal box; by default it goes to standard error in general format with
-// ".", as after setting an empty reporter. The solution goes on either way.
-void SetLargeDiagonalReporter(std::function<void(double largest)> reporter);
+PipeStress MaxPipeStress(const TFrameModel& model, double W, double Ft, bool echo = false);
 
 }  // namespace zorvan::frame

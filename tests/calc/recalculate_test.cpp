@@ -283,16 +283,19 @@ TEST(Recalculate, FloatingPointFaultShowsFemAndKeepsEarlierRows) {
   // A solid bar of 1e300 mm: its wall area overflows a double.
   Calc c("RURY\nStal\n0.012\n210000\n120\n1e300 5e299 DN100\nKOMPENSATORY\nK\n100 100 DN100\n");
   EXPECT_EQ(c.Compute(3), "FEM");
+  EXPECT_EQ(c.form.LastFaultReason, "overflow");
   EXPECT_EQ(c.Row(3, 4), "227");
   EXPECT_EQ(c.Row(3, 5), "189");
   EXPECT_EQ(c.Row(3, 2), "");
   EXPECT_EQ(c.Compute(4), "FEM");
+  EXPECT_EQ(c.form.LastFaultReason, "overflow");
   EXPECT_EQ(c.Row(4, 3), "27");
   EXPECT_EQ(c.Row(4, 2), "8 400");
   EXPECT_EQ(c.Row(4, 4), "");
-  // The next calculation starts clean.
+  // The next calculation starts clean, its reason too.
   c.form.ComboBoxRura->Clear();
   EXPECT_EQ(c.Compute(3), "Rodzaj przewodu");
+  EXPECT_EQ(c.form.LastFaultReason, "");
 }
 
 TEST(Recalculate, ErrorLabelEmptiesFieldsKeepTheirValues) {

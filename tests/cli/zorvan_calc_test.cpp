@@ -196,6 +196,50 @@ TEST(ZorvanCalc, CatalogueWithARefusedPipeSizeIsNamedAndStops) {
                        "and the wall at most half the diameter)\n");
 }
 
+// A tab that ends with "FEM" names the reason on the error stream; the
+// output shows only "FEM", as the window does, and a tab that computes adds
+// nothing there.
+TEST(ZorvanCalc, FemNamesItsReasonOnTheErrorStream) {
+  // A solid bar of 1e300 mm: its wall area overflows a double.
+  const std::string file =
+      TempFile("overflow.txt", "RURY\nStal\n0.012\n210000\n120\n1e300 5e299 DN100\nKOMPENSATORY\nK\n100 100 DN100\n");
+  const Outcome r = Calc({"--catalogue", file, "--tab", "all"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.out.find("[Brak kompensacji]\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("error\tFEM\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.err.find("zorvan-calc: Brak kompensacji: FEM: overflow\n"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("zorvan-calc: Kompensator mieszkowy: FEM: overflow\n"), std::string::npos) << r.err;
+  const Outcome ok = Calc({"--catalogue", kWorked, "--tab", "all"});
+  EXPECT_EQ(ok.err, "");
+}
+
+// --echo and the warning about huge stiffnesses are settings of one run: a
+// later run in the same process without --echo writes no file, and a run's
+// warning goes to that run's error stream only.
+TEST(ZorvanCalc, EchoAndLargeDiagonalWarningBelongToTheirRun) {
+  // The echo files go to the working directory: a fresh one for this test.
+  struct WorkingDirectory {
+    test::TempDir dir;
+    const std::filesystem::path previous = std::filesystem::current_path();
+    WorkingDirectory() { std::filesystem::current_path(dir.Dir()); }
+    ~WorkingDirectory() { std::filesystem::current_path(previous); }
+  } working;
+  const std::string huge =
+      TempFile("huge.txt", "RURY\nStal\n0.012\n1e40\n120\n114.3 3.6 DN100\nKOMPENSATORY\nK\n100 100 DN100\n");
+  const Outcome echoed = Calc({"--catalogue", huge, "--echo", "--tab", "0"});
+  EXPECT_EQ(echoed.status, 0) << echoed.out;
+  const std::string warning = "zorvan-calc: largest stiffness diagonal ";
+  ASSERT_EQ(echoed.err.rfind(warning, 0), 0u) << echoed.err;
+  EXPECT_GT(std::stod(echoed.err.substr(warning.size())), 1e38) << echoed.err;
+  EXPECT_EQ(echoed.err.find('\n'), echoed.err.size() - 1) << echoed.err;  // one line
+  EXPECT_TRUE(std::filesystem::exists("DaneMes.WXD"));
+  std::filesystem::remove("DaneMes.WXD");
+  const Outcome quiet = Calc({"--catalogue", kWorked, "--tab", "0"});
+  EXPECT_EQ(quiet.status, 0) << quiet.out;
+  EXPECT_EQ(quiet.err, "");
+  EXPECT_FALSE(std::filesystem::exists("DaneMes.WXD"));
+}
+
 TEST(ZorvanCalc, UsageErrorsAreStatus2WithOneLine) {
   const std::vector<std::vector<std::string>> bad = {
       {"--tab", "6"},

@@ -26,7 +26,12 @@ std::string Slurp(const fs::path& path) {
 
 std::string WorkedExample() { return Slurp(fs::path(ZORVAN_TEST_DATA) / "worked_example.txt"); }
 
-// Runs each test in a fresh working directory with echo mode on.
+// A calculation window over the worked example with echo mode on.
+struct EchoCalc : test::Calc {
+  EchoCalc() : Calc(WorkedExample()) { form.EchoMode = true; }
+};
+
+// Runs each test in a fresh working directory.
 class Echo : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -35,10 +40,8 @@ class Echo : public ::testing::Test {
     fs::remove_all(dir_);
     fs::create_directories(dir_);
     fs::current_path(dir_);
-    SetEchoMode(true);
   }
   void TearDown() override {
-    SetEchoMode(false);
     fs::current_path(previous_);
     fs::remove_all(dir_);
   }
@@ -76,7 +79,7 @@ TEST(EchoFields, OnlyTheSingleParameterEchoSwitchesItOn) {
 }
 
 TEST_F(Echo, DefaultFramesMatchTheExpectedFilesByteForByte) {
-  test::Calc calc(WorkedExample());
+  EchoCalc calc;
   for (const auto& [tab, folder] : {std::pair{0, "L"}, std::pair{5, "2Z"}}) {
     ASSERT_EQ(calc.Compute(tab), "");
     for (const char* name : {"DaneMes.WXD", "WYNIKI.TXT", "Naprezenia.TXT"})
@@ -85,7 +88,7 @@ TEST_F(Echo, DefaultFramesMatchTheExpectedFilesByteForByte) {
 }
 
 TEST_F(Echo, EveryFrameCalculationReplacesAllThreeFiles) {
-  test::Calc calc(WorkedExample());
+  EchoCalc calc;
   ASSERT_EQ(calc.Compute(0), "");
   ASSERT_EQ(calc.Compute(1), "");
   EXPECT_EQ(Slurp("DaneMes.WXD").rfind("WeloxDane Wygenerowany kompensator U\r\n", 0), 0u);
@@ -98,8 +101,22 @@ TEST_F(Echo, EveryFrameCalculationReplacesAllThreeFiles) {
   EXPECT_FALSE(fs::exists("WYNIKI.TXT"));
 }
 
+// Echo mode belongs to the window: a second window in the same process,
+// without it, writes nothing, and does not stop the first one.
+TEST_F(Echo, ModeIsTheWindowsOwn) {
+  EchoCalc echoing;
+  test::Calc quiet(WorkedExample());
+  ASSERT_EQ(quiet.Compute(0), "");
+  for (const char* name : {"DaneMes.WXD", "WYNIKI.TXT", "Naprezenia.TXT"}) EXPECT_FALSE(fs::exists(name)) << name;
+  ASSERT_EQ(echoing.Compute(0), "");
+  ASSERT_EQ(quiet.Compute(1), "");
+  EXPECT_EQ(Slurp("DaneMes.WXD").rfind("WeloxDane Wygenerowany kompensator L\r\n", 0), 0u);
+  ASSERT_EQ(echoing.Compute(1), "");
+  EXPECT_EQ(Slurp("DaneMes.WXD").rfind("WeloxDane Wygenerowany kompensator U\r\n", 0), 0u);
+}
+
 TEST_F(Echo, NoTemperatureDifferenceLeavesTheLoadSectionEmpty) {
-  test::Calc calc(WorkedExample());
+  EchoCalc calc;
   calc.Set("EditTemperaturaTechnologiczna", "10");
   ASSERT_EQ(calc.Compute(0), "");
   const std::string input = Slurp("DaneMes.WXD");
@@ -116,9 +133,9 @@ TEST_F(Echo, StressGuardWritesNoStressFile) {
   m.ElementCount = 1;
   m.A[3] = 1;
   m.M1[1] = 5;
-  EXPECT_EQ(MaxPipeStress(m, 0, 1).sigma, 0);  // no section modulus
+  EXPECT_EQ(MaxPipeStress(m, 0, 1, true).sigma, 0);  // no section modulus
   EXPECT_FALSE(fs::exists("Naprezenia.TXT"));
-  EXPECT_GT(MaxPipeStress(m, 1, 1).sigma, 0);
+  EXPECT_GT(MaxPipeStress(m, 1, 1, true).sigma, 0);
   EXPECT_TRUE(fs::exists("Naprezenia.TXT"));
 }
 
@@ -143,12 +160,14 @@ TEST_F(Echo, WriteFailureEndsTheCalculation) {
         std::ofstream(blocked) << "kept";
         fs::permissions(blocked, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
       }
-      test::Calc calc(WorkedExample());
+      EchoCalc calc;
       EXPECT_EQ(calc.Compute(0), "FEM") << where;
+      EXPECT_NE(calc.form.LastFaultReason.find(blocked), std::string::npos) << where << ": " << calc.form.LastFaultReason;
       EXPECT_EQ(calc.Row(0, 6), "50.0") << where;
       for (int row : {1, 2, 3, 4, 5, 7, 8}) EXPECT_EQ(calc.Row(0, row), "") << where << " row " << row;
       if (kind == Link) EXPECT_EQ(Slurp("target"), "kept") << where;
       if (kind == ReadOnly) EXPECT_EQ(Slurp(blocked), "kept") << where;
+      fs::remove_all(blocked);
       fs::remove("target");
     }
   }

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "frame/frame_model.h"
+#include "frame/solver.h"
 #include "support/fixture.h"
 #include "text/numbers.h"
 
@@ -373,6 +374,51 @@ TEST(FrameModels, SecondDoubleZSpanMovesOnlyTheLastNode) {
     EXPECT_DOUBLE_EQ(model.X[9], 50 + std::stod(l2)) << l2;
     EXPECT_EQ(model.Y[9], 0) << l2;
   }
+}
+
+// A steel whose modulus makes stiffness diagonals above 1e38: the solver
+// reports them to the window's own reporter and goes on.
+constexpr std::string_view kHugeModulus =
+    "RURY\n@Stal@ P235GH\n0.012\n1e40\n120\n114.3 3.6 DN100\n"
+    "KOMPENSATORY\n@Kompensator@ testowy\n100 100 DN100\n";
+
+TEST(FrameModels, LargeDiagonalGoesToTheWindowsOwnReporter) {
+  std::vector<double> first, second;
+  test::Calc a(kHugeModulus), b(kHugeModulus);
+  a.form.LargeDiagonalReporter = [&](double largest) { first.push_back(largest); };
+  b.form.LargeDiagonalReporter = [&](double largest) { second.push_back(largest); };
+  ASSERT_EQ(a.Compute(0), "");
+  ASSERT_EQ(first.size(), 1u);
+  EXPECT_TRUE(second.empty());
+  ASSERT_EQ(b.Compute(1), "");
+  EXPECT_EQ(first.size(), 1u);
+  EXPECT_EQ(second.size(), 1u);
+}
+
+// A solution that does not satisfy its equations ends the calculation with
+// "FEM", and the window keeps the reason. The reporter of the large diagonal
+// runs inside the factorisation, before the elimination: there the test
+// doubles one diagonal term of the band, as a faulty elimination might, and
+// the refinement cannot repair that.
+TEST(FrameModels, WrongSolutionEndsWithFemAndItsReason) {
+  test::Calc c(kHugeModulus);
+  bool tamper = true;
+  c.form.LargeDiagonalReporter = [&](double) {
+    frame::TFrameModel& model = frame::FrameModel();
+    if (tamper) frame::BandSet(model, 7, 1, 2 * frame::BandGet(model, 7, 1));  // X of the corner
+  };
+  for (const int tab : {0, 5}) {
+    EXPECT_EQ(c.Compute(tab), "FEM") << tab;
+    const std::string& reason = c.form.LastFaultReason;
+    EXPECT_EQ(reason.rfind("residual ", 0), 0u) << reason;
+    EXPECT_NE(reason.find(" above 1e-09"), std::string::npos) << reason;
+    // Only the total length was written before the solution.
+    for (int row = 1; row <= 8; ++row)
+      EXPECT_EQ(c.Row(tab, row).empty(), row != 6) << "tab " << tab << " row " << row;
+  }
+  tamper = false;
+  EXPECT_EQ(c.Compute(0), "");
+  EXPECT_EQ(c.form.LastFaultReason, "");
 }
 
 }  // namespace

@@ -219,25 +219,89 @@ TEST(SolveFrame, ZeroPivotAndOverflowAreFaultsNotNumbers) {
   EXPECT_THROW(FactoriseBand(m), FrameFault);
 
   // An axial stiffness beyond the largest double.
-  SetLargeDiagonalReporter([](double) {});
   TFrameModel& huge = Frame({{0, 0}, {1e-300, 0}}, {{1, 2}}, 1e300, 1, 1);
   HoldNode(huge, 1);
   huge.Load[4] = 1;
-  EXPECT_THROW(SolveFrame(huge), FrameFault);
-  SetLargeDiagonalReporter(nullptr);
+  EXPECT_THROW(SolveFrame(huge, [](double) {}), FrameFault);
 }
 
 TEST(SolveFrame, LargeDiagonalIsReportedAndTheSolutionGoesOn) {
   std::vector<double> reported;
-  SetLargeDiagonalReporter([&](double largest) { reported.push_back(largest); });
   TFrameModel& m = Frame({{0, 0}, {1, 0}}, {{1, 2}}, 1e40, 1, 1);
   HoldNode(m, 1);
   m.Load[4] = 1e40;
-  SolveFrame(m);
-  SetLargeDiagonalReporter(nullptr);
+  SolveFrame(m, [&](double largest) { reported.push_back(largest); });
   ASSERT_EQ(reported.size(), 1u);
   EXPECT_DOUBLE_EQ(reported[0], 1.2e41);  // 12 E J / L^3
   ExpectNear(m.Displacement[4], 1, "solved");
+}
+
+// The residual against a hand value: the cantilever's solution moved by
+// delta along the axis at its tip leaves the axial stiffness times delta
+// unbalanced there, and nothing at the other freedoms.
+TEST(Residual, OfAMovedSolutionIsTheForceItLeavesUnbalanced) {
+  const double E = 2.1e8, A = 3e-3, J = 4e-6, L = 3, F = 7, delta = 1e-9;
+  TFrameModel& m = Frame({{0, 0}, {L, 0}}, {{1, 2}}, E, A, J);
+  HoldNode(m, 1);
+  m.Load[5] = F;
+  SolveFrame(m);
+  EXPECT_LT(RelativeResidual(m), 1e-15);
+  m.Displacement[4] += delta;
+  ExpectNear(RelativeResidual(m), E * A / L * delta / F, "moved along the axis", 1e-6);
+  EXPECT_THROW(CheckResidual(m), FrameFault);
+  // A held freedom's displacement is its load, whatever the band holds there:
+  // it leaves no residual.
+  m.Displacement[4] -= delta;
+  m.Fixed[4] = 1;
+  m.Displacement[4] = m.Load[4] = 3;
+  EXPECT_LT(RelativeResidual(m), 1e-15);
+}
+
+// With no load the solution must be zero: then the residual is 0, and any
+// movement is infinitely wrong.
+TEST(Residual, WithoutLoadOnlyTheZeroSolutionPasses) {
+  TFrameModel& m = Frame({{0, 0}, {1, 0}, {2, 0}}, {{1, 2}, {2, 3}});
+  HoldNode(m, 1);
+  HoldNode(m, 3);
+  SolveFrame(m);
+  EXPECT_EQ(RelativeResidual(m), 0);
+  for (int i = 1; i <= 9; ++i) EXPECT_EQ(m.Displacement[i], 0) << i;
+  m.Displacement[5] = 1e-300;
+  EXPECT_EQ(RelativeResidual(m), HUGE_VAL);
+  EXPECT_THROW(CheckResidual(m), FrameFault);
+}
+
+// A factorisation that went wrong (here one multiplier changed by a tenth)
+// gives displacements the check refuses, with the residual and the limit in
+// its text; the untouched factorisation of the same system passes.
+TEST(Residual, WrongFactorisationIsCaught) {
+  const double E = 2e8, A = 5e-3, J = 8e-6, L = 6;
+  TFrameModel& m = Frame({{0, 0}, {L / 3, 1}, {L, 0}}, {{1, 2}, {2, 3}}, E, A, J);
+  HoldNode(m, 1);
+  HoldNode(m, 3);
+  m.Load[4] = 5, m.Load[5] = -12, m.Load[6] = 2;
+  SolveFrame(m);
+  const TFrameModel solved = m;
+  for (const double change : {1.0, 1.1}) {
+    m = solved;
+    m.Band = m.Assembled;
+    m.Displacement = m.Load;
+    FactoriseBand(m);
+    BandSet(m, 4, 2, BandGet(m, 4, 2) * change);  // the multiplier of K(4, 5)
+    SubstituteBand(m);
+    if (change == 1.0) {
+      EXPECT_NO_THROW(CheckResidual(m));
+      continue;
+    }
+    try {
+      CheckResidual(m);
+      ADD_FAILURE() << "a wrong solution passed, residual " << RelativeResidual(m);
+    } catch (const FrameFault& fault) {
+      const std::string text = fault.what();
+      EXPECT_EQ(text.rfind("residual ", 0), 0u) << text;
+      EXPECT_EQ(text.substr(text.find(" above ")), " above 1e-09") << text;
+    }
+  }
 }
 
 TEST(MaxPipeStress, LargestEndTiesAndGuards) {

@@ -54,7 +54,7 @@ void TFormKompensacja::ObliczeniaKompensacja2Z() {
   Node(model, 9, _L1 + _L2, 0);
   Hold(model, 5, true, true, false);
   PipeRun(f, model);
-  Solve(model, "WeloxDane Wygenerowany kompensator 2Z", true);
+  Solve(f, model, "WeloxDane Wygenerowany kompensator 2Z", true);
 
   StressRows(f, model, table, W);
   SetRow(table, 1, ForceText((_Ft - model.N[1]) * 1000));

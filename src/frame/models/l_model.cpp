@@ -65,7 +65,7 @@ void TFormKompensacja::ObliczeniaKompensacjaL() {
   Node(model, 4, xk + _Lp, 0);
   Node(model, 5, xk + _L2, 0);
   PipeRun(f, model);
-  Solve(model, "WeloxDane Wygenerowany kompensator L");
+  Solve(f, model, "WeloxDane Wygenerowany kompensator L");
 
   StressRows(f, model, table, W);
   const double N1 = model.N[1], N4 = model.N[4];

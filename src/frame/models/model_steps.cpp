@@ -81,14 +81,14 @@ void Node(frame::TFrameModel& model, int n, double x, double y, double fx, doubl
   model.Load[At(3 * n - 1)] = fy;
 }
 
-void Solve(frame::TFrameModel& model, const char* echo_header, bool held_points) {
-  if (frame::EchoMode()) frame::WriteFrameInput(model, echo_header, held_points);
-  frame::SolveFrame(model);
-  if (frame::EchoMode()) frame::WriteFrameResults(model);
+void Solve(const TFormKompensacja& f, frame::TFrameModel& model, const char* echo_header, bool held_points) {
+  if (f.EchoMode) frame::WriteFrameInput(model, echo_header, held_points);
+  frame::SolveFrame(model, f.LargeDiagonalReporter);
+  if (f.EchoMode) frame::WriteFrameResults(model);
 }
 
 void StressRows(TFormKompensacja& f, const frame::TFrameModel& model, forms::ValueListEditor* table, double W) {
-  const double sigma = frame::MaxPipeStress(model, W, f._Ft).sigma;  // kN/m2
+  const double sigma = frame::MaxPipeStress(model, W, f._Ft, f.EchoMode).sigma;  // kN/m2
   f.SetRow(table, 4, f.StressText(Store(X{sigma} * 1000)));
   // The stress of the fully restrained pipe, E * at * temp, in kN/m2.
   const double sigma0 = Store(X{f._E} * f._at * f._temp);

@@ -41,8 +41,10 @@ void Hold(frame::TFrameModel& model, int n, bool x, bool y, bool rotation);
 // Node n at (x, y) with load (fx, fy).
 void Node(frame::TFrameModel& model, int n, double x, double y, double fx = 0, double fy = 0);
 
-// Echo of the generated model, solution, echo of the results.
-void Solve(frame::TFrameModel& model, const char* echo_header, bool held_points = false);
+// Echo of the generated model, solution, echo of the results, with the
+// window's echo mode and large-diagonal reporter.
+void Solve(const TFormKompensacja& f, frame::TFrameModel& model, const char* echo_header,
+           bool held_points = false);
 
 // Rows 4, 8 and 5 from the largest pipe stress.
 void StressRows(TFormKompensacja& f, const frame::TFrameModel& model, forms::ValueListEditor* table, double W);

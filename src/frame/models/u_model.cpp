@@ -46,7 +46,7 @@ void TFormKompensacja::ObliczeniaKompensacjaU() {
   Node(model, 7, a + _B + _Ls, 0);
   Node(model, 8, _L, 0);
   PipeRun(f, model);
-  Solve(model, "WeloxDane Wygenerowany kompensator U");
+  Solve(f, model, "WeloxDane Wygenerowany kompensator U");
 
   StressRows(f, model, table, W);
   OneAnchorRows(f, model, table);

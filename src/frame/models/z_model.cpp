@@ -40,7 +40,7 @@ void TFormKompensacja::ObliczeniaKompensacjaZ() {
   Node(model, 5, _L - m, 0);
   Node(model, 6, _L, 0);
   PipeRun(f, model);
-  Solve(model, "WeloxDane Wygenerowany kompensator Z");
+  Solve(f, model, "WeloxDane Wygenerowany kompensator Z");
 
   StressRows(f, model, table, W);
   OneAnchorRows(f, model, table);
