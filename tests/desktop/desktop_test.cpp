@@ -1,0 +1,151 @@
+// The desktop program's main window over the whole program, started on
+// copies of the shipped catalogue and language files: the binder finds a
+// widget for every component, typing shows the core's own results, and the
+// actions' keys work from inside an edit.
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "app/application.h"
+#include "desktop/desktop.h"
+
+namespace zorvan::desktop {
+
+class DesktopTest : public QObject {
+  Q_OBJECT
+
+ private:
+  template <class T>
+  T* Widget(const char* name) {
+    T* w = desktop->MainWindow().findChild<T*>(name);
+    if (w == nullptr) qFatal("no widget %s", name);
+    return w;
+  }
+  // A material and a pipe chosen by the user, so that every tab computes.
+  void ChooseMaterialAndPipe() {
+    emit Widget<QComboBox>("ComboBoxMaterial")->activated(0);
+    emit Widget<QComboBox>("ComboBoxRura")->activated(0);
+  }
+
+  // A fresh program directory for each test.
+  std::unique_ptr<QTemporaryDir> dir;
+  std::unique_ptr<Application> app;
+  std::unique_ptr<Desktop> desktop;
+
+ private slots:
+  void init() {
+    dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir->isValid());
+    for (const char* name : {"ZORVANFIXDAT.TXT", "ZORVANL.PLK", "ZORVANL.ENU", "ZORVANL.DEU"})
+      QVERIFY(QFile::copy(QString(ZORVAN_BIN_DIR) + "/" + name, dir->filePath(name)));
+    StartupOptions options;
+    options.program_directory = dir->path().toStdString() + "/";
+    options.decimal_separator = '.';
+    options.lcid = 1045;
+    app = std::make_unique<Application>(options);
+    desktop = std::make_unique<Desktop>(*app);
+    app->language.LanguageFileToApply = "ZORVANL.PLK";
+    desktop->MainWindow().show();
+    desktop->GetShell().ApplicationEventsIdle();
+  }
+
+  void cleanup() {
+    desktop.reset();
+    app.reset();
+    dir.reset();
+  }
+
+  void bindsEveryComponent() {
+    const BindCheck check = CheckBinding(*app->FormKompensacja, desktop->MainWindow());
+    QVERIFY2(check.Ok(), qPrintable(check.Describe()));
+    QStringList unbound;
+    for (const auto& c : app->FormKompensacja->Components()) {
+      const forms::Kind kind = c->GetKind();
+      if (kind == forms::Kind::ImageList || kind == forms::Kind::ActionList || kind == forms::Kind::Dialog) continue;
+      if (desktop->MainBinder().ObjectOf(c.get()) == nullptr) unbound << QString::fromStdString(c->Name());
+    }
+    QVERIFY2(unbound.isEmpty(), qPrintable("no Qt object for: " + unbound.join(", ")));
+    QCOMPARE(desktop->MainWindow().size(), QSize(1018, 613));
+    QCOMPARE(desktop->MainWindow().windowTitle(), QString("ZORVAN TERMOWAL KOMPENSACJA"));
+    // The lists are filled by the first idle step.
+    QVERIFY(Widget<QComboBox>("ComboBoxMaterial")->count() > 0);
+    QCOMPARE(Widget<QComboBox>("ComboBoxMaterial")->count(),
+             static_cast<int>(app->FormKompensacja->ComboBoxMaterial->Count()));
+  }
+
+  // A window whose widgets and model disagree is refused, naming both sides.
+  void refusesAWindowThatDisagrees() {
+    QWidget root;
+    ::QLabel stray(&root);
+    stray.setObjectName("LabelNieznana");
+    const BindCheck check = CheckBinding(*app->FormKompensacja, root);
+    QVERIFY(check.missing.contains("EditLL1"));
+    QCOMPARE(check.extra, QStringList{"LabelNieznana"});
+    QVERIFY_THROWS_EXCEPTION(BindError, Binder(*app->FormKompensacja, root));
+  }
+
+  void typingShowsTheCoresResults() {
+    ChooseMaterialAndPipe();
+    auto* tabs = Widget<QTabWidget>("PageControl");
+    tabs->setCurrentIndex(kTabL);  // as a click on the tab would
+    QCOMPARE(app->FormKompensacja->PageControl->ActivePageIndex(), static_cast<int>(kTabL));
+    auto* table = Widget<QTableWidget>("ValueListEditorL");
+    auto column = [table] {
+      QStringList values;
+      for (int row = 0; row < table->rowCount(); ++row) values << table->item(row, 1)->text();
+      return values;
+    };
+    const QStringList before = column();
+    auto* edit = Widget<QLineEdit>("EditLL1");
+    edit->selectAll();
+    QTest::keyClicks(edit, "45");
+    QCOMPARE(app->FormKompensacja->EditLL1->Text(), std::string("45"));
+    QCOMPARE(app->FormKompensacja->LabelErr->Caption(), std::string());
+    const forms::ValueListEditor& model = *app->FormKompensacja->ValueListEditorL;
+    QCOMPARE(table->rowCount(), model.RowCount());
+    for (int row = 1; row <= model.RowCount(); ++row) {
+      QCOMPARE(table->item(row - 1, 0)->text().toStdString(), model.Key(row));
+      QCOMPARE(table->item(row - 1, 1)->text().toStdString(), model.Value(row));
+    }
+    QVERIFY(column() != before);
+    QCOMPARE(table->horizontalHeaderItem(1)->text().toStdString(), model.Title(1));
+    // The typed text stays as typed: the model's answer is not written back.
+    QCOMPARE(edit->text(), QString("45"));
+  }
+
+  void actionKeysWorkInsideAnEdit() {
+    ChooseMaterialAndPipe();
+    auto* tabs = Widget<QTabWidget>("PageControl");
+    tabs->setCurrentIndex(kTabL);
+    auto* edit = Widget<QLineEdit>("EditLL1");
+    edit->setFocus();
+    QTest::keyClicks(edit, "7");
+    const QString typed = edit->text();
+    // Ctrl+Z is an edit's undo; here it is the Z tab.
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(tabs->currentIndex(), static_cast<int>(kTabZ));
+    QCOMPARE(app->FormKompensacja->PageControl->ActivePageIndex(), static_cast<int>(kTabZ));
+    QCOMPARE(edit->text(), typed);
+    // Ctrl+U clears an edit's line on some platforms; here it is the U tab.
+    auto* zedit = Widget<QLineEdit>("EditZH");
+    QTest::keyClick(zedit, Qt::Key_U, Qt::ControlModifier);
+    QCOMPARE(tabs->currentIndex(), static_cast<int>(kTabU));
+    QCOMPARE(zedit->text().toStdString(), app->FormKompensacja->EditZH->Text());
+    QVERIFY(!zedit->text().isEmpty());
+    // A key no action has stays the edit's own.
+    QTest::keyClick(zedit, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(tabs->currentIndex(), static_cast<int>(kTabU));
+  }
+};
+
+}  // namespace zorvan::desktop
+
+QTEST_MAIN(zorvan::desktop::DesktopTest)
+#include "desktop_test.moc"
