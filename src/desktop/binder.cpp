@@ -279,8 +279,10 @@ void Binder::Bind(forms::Component& c, QObject& object) {
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->verticalHeader()->setVisible(false);
     table->horizontalHeader()->setStretchLastSection(true);
-    table->horizontalHeader()->setDefaultSectionSize(table->width() / 2);
-    table->verticalHeader()->setDefaultSectionSize(25);
+    // The eight rows and both columns fit the table: nothing scrolls.
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->verticalHeader()->setDefaultSectionSize(24);
     table->setWordWrap(false);
     int columns = 2, rows = 0;
     if (auto* values = dynamic_cast<forms::ValueListEditor*>(&c)) rows = values->RowCount();
@@ -290,6 +292,7 @@ void Binder::Bind(forms::Component& c, QObject& object) {
     }
     table->setColumnCount(columns);
     table->setRowCount(rows);
+    if (columns == 2) table->horizontalHeader()->resizeSection(0, table->width() * 3 / 5);
     for (int r = 0; r < rows; ++r)
       for (int col = 0; col < columns; ++col) {
         auto* item = new QTableWidgetItem;
