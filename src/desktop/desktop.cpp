@@ -106,6 +106,12 @@ void Desktop::SetUpMainWindow() {
   });
   connect(ui.StatusBar, &BarWidget::Clicked, this, [this] { shell_->StatusBarClick(); });
   AddWindow(main, std::move(window));
+  // A menu item under the mouse shows its hint as any component does.
+  for (const auto& c : main.Components())
+    if (QMenu* menu = MainBinder().MenuOf(c.get()))
+      connect(menu, &QMenu::hovered, this, [this, &main](QAction* action) {
+        if (const forms::Component* item = MainBinder().ComponentOf(action)) HoverOver(&main, item);
+      });
 }
 
 void Desktop::Start() {
@@ -165,21 +171,27 @@ bool Desktop::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Desktop::ReportHover() {
+  // The innermost bound widget under the mouse, and its window; a popup
+  // menu belongs to its window though it is no child of it.
   const forms::Form* form = nullptr;
+  const forms::Form* owner = nullptr;
   const forms::Component* component = nullptr;
-  for (QWidget* w = QApplication::widgetAt(QCursor::pos()); w != nullptr; w = w->parentWidget()) {
-    bool found = false;
+  for (QWidget* w = QApplication::widgetAt(QCursor::pos()); w != nullptr && form == nullptr; w = w->parentWidget())
     for (const auto& [model, binder] : binders_) {
       if (w == &binder->Root()) {
         form = model;
-        found = true;
         break;
       }
-      if (forms::Component* c = binder->ComponentOf(w); c != nullptr && component == nullptr) component = c;
+      if (forms::Component* c = binder->ComponentOf(w); c != nullptr && component == nullptr) {
+        component = c;
+        owner = model;
+      }
     }
-    if (found) break;
-  }
-  if (form == nullptr) component = nullptr;
+  if (form == nullptr) form = owner;
+  HoverOver(form, component);
+}
+
+void Desktop::HoverOver(const forms::Form* form, const forms::Component* component) {
   if (hover_known_ && form == hover_form_ && component == hover_component_) return;
   hover_known_ = true;
   hover_form_ = form;

@@ -83,6 +83,8 @@ class Desktop final : public QObject, public shell::UiServices {
   // it as its shortcut, else empty.
   std::string ActionKey(const QKeyEvent& key) const;
   void ReportHover();
+  // Tells the shell what the mouse is over, once for each change.
+  void HoverOver(const forms::Form* form, const forms::Component* component);
 
   Application& app_;
   std::unique_ptr<shell::Shell> shell_;

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -142,6 +143,27 @@ class DesktopTest : public QObject {
     // A key no action has stays the edit's own.
     QTest::keyClick(zedit, Qt::Key_A, Qt::ControlModifier);
     QCOMPARE(tabs->currentIndex(), static_cast<int>(kTabU));
+  }
+
+  // A press on the menu bar opens the menu under its word, with any button.
+  void menuBarOpensTheMenuUnderItsWord() {
+    auto* bar = Widget<QWidget>("StatusBarMenu");
+    const TFormKompensacja& main = *app->FormKompensacja;
+    QMenu* file = desktop->MainBinder().MenuOf(main.PopupMenuPlik);
+    QMenu* help = desktop->MainBinder().MenuOf(main.PopupMenuPomoc);
+    QVERIFY(file != nullptr && help != nullptr);
+    QTest::mousePress(bar, Qt::LeftButton, {}, QPoint(3, 10));
+    QTRY_VERIFY(file->isVisible());
+    file->hide();
+    QTest::mousePress(bar, Qt::RightButton, {}, QPoint(bar->width() - 3, 10));
+    QTRY_VERIFY(help->isVisible());
+    QVERIFY(!file->isVisible());
+    help->hide();
+    // The items are the model's, with the keys their actions have.
+    QStringList items;
+    for (QAction* a : file->actions()) items << (a->isSeparator() ? "-" : a->text() + " " + a->shortcut().toString());
+    QCOMPARE(items, (QStringList{"Otwórz Ctrl+O", "Zapisz Ctrl+S", "Zapisz jako... ", "Drukuj Ctrl+P", "-",
+                                 "Koniec Alt+F4"}));
   }
 };
 
