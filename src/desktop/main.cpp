@@ -2,6 +2,7 @@
 // decision come from the Application and its shell; this is only their view.
 
 #include <QApplication>
+#include <QDir>
 #include <exception>
 #include <iostream>
 
@@ -16,6 +17,10 @@ int main(int argc, char** argv) {
   QCoreApplication::setApplicationName("Kompensacja");
   // The main window's end is the shell's decision, not the last window's.
   QApplication::setQuitOnLastWindowClosed(false);
+  // The program works in its own directory, as its desktop entry starts it:
+  // the state file beside it carries the inputs from one run to the next
+  // wherever it was started from.
+  QDir::setCurrent(QCoreApplication::applicationDirPath());
   try {
     zorvan::StartupOptions options;
     options.arguments.assign(argv + 1, argv + argc);
