@@ -62,9 +62,8 @@ Desktop::Desktop(Application& app) : app_(app) {
     BuildWidgets(*form, *window);
     AddWindow(*form, std::move(window));
   }
-  // The language dialog's button bar hides a way to the working window.
-  if (auto* panel = windows_.at(app_.FormWyborJezyka.get())->findChild<QWidget*>("Panel2"))
-    panel->installEventFilter(this);
+  // Keys, the mouse over the windows and the press on the language dialog's
+  // button bar, which hides a way to the working window.
   qApp->installEventFilter(this);
 }
 

@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 #include <memory>
 
@@ -143,6 +144,31 @@ class DesktopTest : public QObject {
     // A key no action has stays the edit's own.
     QTest::keyClick(zedit, Qt::Key_A, Qt::ControlModifier);
     QCOMPARE(tabs->currentIndex(), static_cast<int>(kTabU));
+  }
+
+  // A failed check blinks the error label on the model's timer.
+  void errorLabelBlinksOnItsTimer() {
+    ChooseMaterialAndPipe();
+    Widget<QTabWidget>("PageControl")->setCurrentIndex(kTabL);
+    auto* edit = Widget<QLineEdit>("EditLL1");
+    edit->selectAll();
+    QTest::keyClicks(edit, "x");
+    const TFormKompensacja& main = *app->FormKompensacja;
+    QVERIFY(!main.LabelErr->Caption().empty());
+    QVERIFY(main.TimerMigacz->Enabled());
+    auto* timer = qobject_cast<QTimer*>(desktop->MainBinder().ObjectOf(main.TimerMigacz));
+    QVERIFY(timer != nullptr && timer->isActive());
+    QCOMPARE(timer->interval(), main.TimerMigacz->Interval());
+    auto* label = Widget<QLabel>("LabelErr");
+    QCOMPARE(label->text().toStdString(), main.LabelErr->Caption());
+    const bool shown = main.LabelErr->Visible();
+    QCOMPARE(label->isVisibleTo(&desktop->MainWindow()), shown);
+    QTRY_COMPARE_WITH_TIMEOUT(main.LabelErr->Visible(), !shown, 3000);
+    QCOMPARE(label->isVisibleTo(&desktop->MainWindow()), !shown);
+    // A good input stops the blinking.
+    edit->selectAll();
+    QTest::keyClicks(edit, "30");
+    QVERIFY(!timer->isActive());
   }
 
   // A press on the menu bar opens the menu under its word, with any button.
