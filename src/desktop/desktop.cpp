@@ -155,8 +155,12 @@ bool Desktop::eventFilter(QObject* watched, QEvent* event) {
       shell_->KeyShortCut(key);
       return true;
     }
+    // The mouse is over the widget it enters; on leaving one it is over
+    // whatever lies under it now.
     case QEvent::Enter:
-    case QEvent::Leave: ReportHover(); break;
+      if (watched->isWidgetType()) ReportHover(static_cast<QWidget*>(watched));
+      break;
+    case QEvent::Leave: ReportHover(QApplication::widgetAt(QCursor::pos())); break;
     case QEvent::MouseButtonPress:
       if (watched->objectName() == "Panel2" && watched->isWidgetType() &&
           static_cast<QWidget*>(watched)->window() == windows_.at(app_.FormWyborJezyka.get()).get()) {
@@ -169,13 +173,13 @@ bool Desktop::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
-void Desktop::ReportHover() {
+void Desktop::ReportHover(QWidget* under) {
   // The innermost bound widget under the mouse, and its window; a popup
   // menu belongs to its window though it is no child of it.
   const forms::Form* form = nullptr;
   const forms::Form* owner = nullptr;
   const forms::Component* component = nullptr;
-  for (QWidget* w = QApplication::widgetAt(QCursor::pos()); w != nullptr && form == nullptr; w = w->parentWidget())
+  for (QWidget* w = under; w != nullptr && form == nullptr; w = w->parentWidget())
     for (const auto& [model, binder] : binders_) {
       if (w == &binder->Root()) {
         form = model;

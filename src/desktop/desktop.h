@@ -82,7 +82,7 @@ class Desktop final : public QObject, public shell::UiServices {
   // The portable text of a key when one of the main window's actions has
   // it as its shortcut, else empty.
   std::string ActionKey(const QKeyEvent& key) const;
-  void ReportHover();
+  void ReportHover(QWidget* under);
   // Tells the shell what the mouse is over, once for each change.
   void HoverOver(const forms::Form* form, const forms::Component* component);
 

@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -55,6 +57,7 @@ class DesktopTest : public QObject {
     desktop = std::make_unique<Desktop>(*app);
     app->language.LanguageFileToApply = "ZORVANL.PLK";
     desktop->MainWindow().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&desktop->MainWindow()));
     desktop->GetShell().ApplicationEventsIdle();
   }
 
@@ -169,6 +172,47 @@ class DesktopTest : public QObject {
     edit->selectAll();
     QTest::keyClicks(edit, "30");
     QVERIFY(!timer->isActive());
+  }
+
+  // The window's close button asks the shell's question; only Yes closes.
+  void closeButtonAsksFirst() {
+    bool ended = false;
+    desktop->OnMainWindowClosed = [&ended] { ended = true; };
+    QString asked;
+    auto answer = [&asked](QMessageBox::StandardButton button) {
+      QTimer::singleShot(0, [&asked, button] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) return;
+        asked = box->windowTitle() + " | " + box->text();
+        QCOMPARE(box->icon(), QMessageBox::Question);
+        box->button(button)->click();
+      });
+    };
+    answer(QMessageBox::No);
+    QVERIFY(!desktop->MainWindow().close());
+    QCOMPARE(asked, QString("Zapytanie | Zakończyć pracę programu?"));
+    QVERIFY(desktop->MainWindow().isVisible());
+    QVERIFY(!ended);
+    answer(QMessageBox::Yes);
+    desktop->MainWindow().close();
+    QVERIFY(!desktop->MainWindow().isVisible());
+    QVERIFY(ended);
+  }
+
+  // The mouse over a component shows its hint in the bottom bar.
+  void hintsGoToTheBottomBar() {
+    auto* edit = Widget<QLineEdit>("EditLL1");
+    QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), edit->mapToGlobal(QPointF(2, 2)));
+    QApplication::sendEvent(edit, &enter);
+    const TFormKompensacja& main = *app->FormKompensacja;
+    // An edit without a hint of its own shows its tab's.
+    QCOMPARE(main.StatusBar->Caption(), " " + main.TabSheetKompensacjaL->Hint());
+    QVERIFY(!main.StatusBar->Bold());
+    // Over the window's own area, the maker's contact line.
+    QEnterEvent window_enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+    QApplication::sendEvent(&desktop->MainWindow(), &window_enter);
+    QCOMPARE(main.StatusBar->Caption(), " " + desktop->GetShell().Settings().ContactLine);
+    QVERIFY(main.StatusBar->Bold());
   }
 
   // A press on the menu bar opens the menu under its word, with any button.
