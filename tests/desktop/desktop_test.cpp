@@ -85,6 +85,20 @@ class DesktopTest : public QObject {
              static_cast<int>(app->FormKompensacja->ComboBoxMaterial->Count()));
   }
 
+  // Every edit is named by its label: a plain-text label whose buddy it is.
+  void everyEditHasItsLabel() {
+    QStringList unlabelled;
+    for (const auto& c : app->FormKompensacja->Components()) {
+      if (c->GetKind() != forms::Kind::Edit) continue;
+      auto* edit = Widget<QLineEdit>(c->Name().c_str());
+      bool labelled = false;
+      for (const QLabel* label : desktop->MainWindow().findChildren<QLabel*>())
+        labelled = labelled || (label->buddy() == edit && label->textFormat() == Qt::PlainText);
+      if (!labelled) unlabelled << edit->objectName();
+    }
+    QVERIFY2(unlabelled.isEmpty(), qPrintable("no label for: " + unlabelled.join(", ")));
+  }
+
   // A window whose widgets and model disagree is refused, naming both sides.
   void refusesAWindowThatDisagrees() {
     QWidget root;
