@@ -1,0 +1,551 @@
+#include "desktop/binder.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "desktop/bar_widget.h"
+
+namespace zorvan::desktop {
+
+using forms::Change;
+using forms::Kind;
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+std::string S(const QString& s) { return s.toStdString(); }
+
+// The tab control a tab sheet's page sits in, or nullptr.
+QTabWidget* TabsOf(const QWidget* page) {
+  const QWidget* stack = page != nullptr ? page->parentWidget() : nullptr;
+  return stack != nullptr ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
+}
+
+const char* ExpectedClass(Kind kind) {
+  switch (kind) {
+    case Kind::Label:
+    case Kind::StaticText:
+    case Kind::Image: return "QLabel";
+    case Kind::Edit: return "QLineEdit";
+    case Kind::ComboBox: return "QComboBox";
+    case Kind::CheckBox: return "QCheckBox";
+    case Kind::TabSheet: return "a page of a QTabWidget";
+    case Kind::PageControl: return "QTabWidget";
+    case Kind::ValueListEditor:
+    case Kind::StringGrid: return "QTableWidget";
+    case Kind::StatusBar: return "zorvan::desktop::BarWidget";
+    case Kind::Button: return "QPushButton";
+    case Kind::ToolButton:
+    case Kind::SpeedButton: return "QToolButton";
+    case Kind::RichEdit: return "QPlainTextEdit";
+    case Kind::DateTimePicker: return "QDateTimeEdit";
+    default: return "QWidget";
+  }
+}
+
+bool Fits(Kind kind, const QWidget& w) {
+  switch (kind) {
+    case Kind::Label:
+    case Kind::StaticText:
+    case Kind::Image: return qobject_cast<const QLabel*>(&w) != nullptr;
+    case Kind::Edit: return qobject_cast<const QLineEdit*>(&w) != nullptr;
+    case Kind::ComboBox: return qobject_cast<const QComboBox*>(&w) != nullptr;
+    case Kind::CheckBox: return qobject_cast<const QCheckBox*>(&w) != nullptr;
+    case Kind::TabSheet: return TabsOf(&w) != nullptr;
+    case Kind::PageControl: return qobject_cast<const QTabWidget*>(&w) != nullptr;
+    case Kind::ValueListEditor:
+    case Kind::StringGrid: return qobject_cast<const QTableWidget*>(&w) != nullptr;
+    case Kind::StatusBar: return qobject_cast<const BarWidget*>(&w) != nullptr;
+    case Kind::Button: return qobject_cast<const QPushButton*>(&w) != nullptr;
+    case Kind::ToolButton:
+    case Kind::SpeedButton: return qobject_cast<const QToolButton*>(&w) != nullptr;
+    case Kind::RichEdit: return qobject_cast<const QPlainTextEdit*>(&w) != nullptr;
+    case Kind::DateTimePicker: return qobject_cast<const QDateTimeEdit*>(&w) != nullptr;
+    default: return true;
+  }
+}
+
+// The picture of an image-list index: the system style's standard icons
+// stand in for the window's image list.
+QIcon IconFor(int image) {
+  QStyle* style = QApplication::style();
+  switch (image) {
+    case 14: return style->standardIcon(QStyle::SP_FileDialogDetailedView);
+    case 15: return style->standardIcon(QStyle::SP_DialogHelpButton);
+    case 16: return style->standardIcon(QStyle::SP_MessageBoxInformation);
+    case 17: return style->standardIcon(QStyle::SP_ComputerIcon);
+    case 20: return style->standardIcon(QStyle::SP_DialogOpenButton);
+    case 21: return style->standardIcon(QStyle::SP_DialogSaveButton);
+    case 22: return style->standardIcon(QStyle::SP_LineEditClearButton);
+    default: return {};
+  }
+}
+
+bool IsContainer(Kind kind) {
+  return kind == Kind::Panel || kind == Kind::ToolBar || kind == Kind::PageControl || kind == Kind::TabSheet;
+}
+
+// Whether `w` is a part that a Qt widget makes for itself (the scroll
+// buttons of a tab bar, the viewport of a table) rather than a widget of the
+// window's design: it sits inside a widget that is no container.
+bool IsInnerPart(const forms::Form& form, const QWidget& root, const QWidget& w) {
+  for (const QWidget* up = w.parentWidget(); up != nullptr && up != &root; up = up->parentWidget()) {
+    const QString name = up->objectName();
+    if (name == "qt_tabwidget_stackedwidget") continue;
+    if (name.isEmpty() || name.startsWith("qt_")) return true;
+    const forms::Component* c = form.Find(S(name));
+    if (c == nullptr || !IsContainer(c->GetKind())) return true;
+  }
+  return false;
+}
+
+QString Joined(const std::vector<std::string>& lines) {
+  QStringList list;
+  for (const std::string& line : lines) list << Q(line);
+  return list.join('\n');
+}
+
+void SetTextColour(QWidget& w, const forms::Colour& colour) {
+  QPalette p = w.palette();
+  const QPalette base = QApplication::palette(&w);
+  if (colour.IsSystem()) {
+    p.setColor(QPalette::WindowText, base.color(QPalette::WindowText));
+    p.setColor(QPalette::Text, base.color(QPalette::Text));
+  } else {
+    const QColor c(colour.R(), colour.G(), colour.B());
+    p.setColor(QPalette::WindowText, c);
+    p.setColor(QPalette::Text, c);
+  }
+  w.setPalette(p);
+}
+
+}  // namespace
+
+QString BindCheck::Describe() const {
+  QString text;
+  if (!missing.isEmpty()) text += "missing: " + missing.join(", ");
+  if (!extra.isEmpty()) text += QString(text.isEmpty() ? "" : "; ") + "extra: " + extra.join(", ");
+  return text;
+}
+
+bool IsWidgetKind(Kind kind) {
+  switch (kind) {
+    case Kind::MenuItem:
+    case Kind::Action:
+    case Kind::Timer:
+    case Kind::PopupMenu:
+    case Kind::ImageList:
+    case Kind::ActionList:
+    case Kind::Dialog: return false;
+    default: return true;
+  }
+}
+
+BindCheck CheckBinding(const forms::Form& form, const QWidget& root) {
+  BindCheck check;
+  for (const auto& c : form.Components()) {
+    if (!IsWidgetKind(c->GetKind())) continue;
+    const auto* w = root.findChild<QWidget*>(Q(c->Name()));
+    if (w == nullptr)
+      check.missing << Q(c->Name());
+    else if (!Fits(c->GetKind(), *w))
+      check.missing << Q(c->Name()) + " (" + ExpectedClass(c->GetKind()) + " expected)";
+  }
+  for (const QWidget* w : root.findChildren<QWidget*>()) {
+    const QString name = w->objectName();
+    if (name.isEmpty() || name.startsWith("qt_") || IsInnerPart(form, root, *w)) continue;
+    const forms::Component* c = form.Find(S(name));
+    if (c == nullptr || !IsWidgetKind(c->GetKind())) check.extra << name;
+  }
+  return check;
+}
+
+void BuildWidgets(const forms::Form& form, QWidget& root) {
+  QHash<QString, QWidget*> made;
+  auto place = [&root, &made](QWidget* w, const forms::Component& c) {
+    QWidget* parent = c.Parent() != nullptr ? made.value(Q(c.Parent()->Name()), &root) : &root;
+    if (auto* tabs = qobject_cast<QTabWidget*>(parent)) {
+      tabs->addTab(w, Q(c.Caption()));
+    } else {
+      if (parent->layout() == nullptr) new QVBoxLayout(parent);
+      parent->layout()->addWidget(w);
+    }
+    w->setObjectName(Q(c.Name()));
+    made.insert(Q(c.Name()), w);
+  };
+  for (const auto& owned : form.Components()) {
+    const forms::Component& c = *owned;
+    if (!IsWidgetKind(c.GetKind())) continue;
+    QWidget* w = nullptr;
+    switch (c.GetKind()) {
+      case Kind::Label:
+      case Kind::StaticText:
+      case Kind::Image: w = new QLabel; break;
+      case Kind::Edit: w = new QLineEdit; break;
+      case Kind::ComboBox: w = new QComboBox; break;
+      case Kind::CheckBox: w = new QCheckBox; break;
+      case Kind::PageControl: w = new QTabWidget; break;
+      case Kind::ValueListEditor:
+      case Kind::StringGrid: w = new QTableWidget; break;
+      case Kind::StatusBar: w = new BarWidget; break;
+      case Kind::Button: w = new QPushButton; break;
+      case Kind::ToolButton:
+      case Kind::SpeedButton: w = new QToolButton; break;
+      case Kind::RichEdit: w = new QPlainTextEdit; break;
+      case Kind::DateTimePicker: w = new QDateTimeEdit; break;
+      default: w = new QFrame; break;
+    }
+    place(w, c);
+  }
+}
+
+Binder::Binder(forms::Form& form, QWidget& root) : form_(form), root_(root) {
+  const BindCheck check = CheckBinding(form, root);
+  if (!check.Ok()) throw BindError("window " + form.Name() + ": " + S(check.Describe()));
+  for (const auto& owned : form.Components()) {
+    forms::Component& c = *owned;
+    QObject* object = nullptr;
+    switch (c.GetKind()) {
+      case Kind::PopupMenu: {
+        // A popup belongs to no widget: it opens where the shell says.
+        auto* menu = new QMenu;
+        menu->setObjectName(Q(c.Name()));
+        object = menu;
+        break;
+      }
+      case Kind::MenuItem: {
+        QMenu* menu = c.Parent() != nullptr ? MenuOf(c.Parent()) : nullptr;
+        if (menu == nullptr) break;
+        QAction* action = c.Caption() == "-" ? menu->addSeparator() : menu->addAction(QString());
+        action->setObjectName(Q(c.Name()));
+        object = action;
+        break;
+      }
+      case Kind::Action: {
+        // The keys of the actions reach the shell through the desktop's
+        // key filter, so the QAction carries no shortcut of its own.
+        auto* action = new QAction(&root);
+        action->setObjectName(Q(c.Name()));
+        object = action;
+        break;
+      }
+      case Kind::Timer: {
+        auto* timer = new QTimer(this);
+        timer->setObjectName(Q(c.Name()));
+        object = timer;
+        break;
+      }
+      default:
+        if (IsWidgetKind(c.GetKind())) object = root.findChild<QWidget*>(Q(c.Name()));
+        break;
+    }
+    if (object != nullptr) Bind(c, *object);
+  }
+  root.setWindowTitle(Q(form.Caption()));
+  subscription_ = form.Subscribe([this](const forms::Notification& n) { Apply(n); });
+}
+
+Binder::~Binder() {
+  subscription_.Reset();
+  for (auto it = objects_.begin(); it != objects_.end(); ++it)
+    if (it.key()->GetKind() == Kind::PopupMenu) delete it.value();
+}
+
+QMenu* Binder::MenuOf(const forms::Component* popup) const { return qobject_cast<QMenu*>(ObjectOf(popup)); }
+
+void Binder::Bind(forms::Component& c, QObject& object) {
+  objects_.insert(&c, &object);
+  components_.insert(&object, &c);
+  if (auto* table = qobject_cast<QTableWidget*>(&object)) {
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->verticalHeader()->setVisible(false);
+    table->horizontalHeader()->setStretchLastSection(true);
+    // The eight rows and both columns fit the table: nothing scrolls.
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->verticalHeader()->setDefaultSectionSize(24);
+    table->setWordWrap(false);
+    int columns = 2, rows = 0;
+    if (auto* values = dynamic_cast<forms::ValueListEditor*>(&c)) rows = values->RowCount();
+    if (auto* grid = dynamic_cast<forms::StringGrid*>(&c)) {
+      columns = grid->ColCount();
+      rows = grid->RowCount();
+    }
+    table->setColumnCount(columns);
+    table->setRowCount(rows);
+    if (columns == 2) table->horizontalHeader()->resizeSection(0, table->width() * 3 / 5);
+    for (int r = 0; r < rows; ++r)
+      for (int col = 0; col < columns; ++col) {
+        auto* item = new QTableWidgetItem;
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        table->setItem(r, col, item);
+      }
+  }
+  ApplyAll(c);
+  ConnectUser(c, object);
+}
+
+void Binder::ConnectUser(forms::Component& c, QObject& object) {
+  switch (c.GetKind()) {
+    case Kind::Edit:
+      connect(qobject_cast<QLineEdit*>(&object), &QLineEdit::textEdited, this,
+              [&c](const QString& text) { static_cast<forms::Edit&>(c).SetText(S(text)); });
+      break;
+    case Kind::ComboBox:
+      connect(qobject_cast<QComboBox*>(&object), &QComboBox::activated, this,
+              [&c](int index) { static_cast<forms::ComboBox&>(c).UserSelect(index); });
+      break;
+    case Kind::PageControl:
+      // The model's own switches are applied with the signals blocked, so
+      // every change heard here is the user's (a click or a key on the bar).
+      connect(qobject_cast<QTabWidget*>(&object), &QTabWidget::currentChanged, this,
+              [&c](int index) { static_cast<forms::PageControl&>(c).UserSelect(index); });
+      break;
+    case Kind::CheckBox:
+      connect(qobject_cast<QCheckBox*>(&object), &QCheckBox::clicked, this, [&c](bool checked) {
+        auto& box = static_cast<forms::CheckBox&>(c);
+        if (box.Checked() != checked) box.UserClick();
+      });
+      break;
+    case Kind::RichEdit: {
+      auto* edit = qobject_cast<QPlainTextEdit*>(&object);
+      connect(edit, &QPlainTextEdit::textChanged, this, [&c, edit] {
+        std::vector<std::string> lines;
+        for (const QString& line : edit->toPlainText().split('\n')) lines.push_back(S(line));
+        static_cast<forms::RichEdit&>(c).SetLines(std::move(lines));
+      });
+      break;
+    }
+    case Kind::DateTimePicker:
+      connect(qobject_cast<QDateTimeEdit*>(&object), &QDateTimeEdit::dateTimeChanged, this,
+              [&c](const QDateTime& value) {
+                static_cast<forms::DateTimePicker&>(c).SetDateTime(value.toSecsSinceEpoch());
+              });
+      break;
+    case Kind::Button:
+    case Kind::ToolButton:
+    case Kind::SpeedButton:
+      connect(qobject_cast<QAbstractButton*>(&object), &QAbstractButton::clicked, this,
+              [&c] { static_cast<forms::Command&>(c).Execute(); });
+      break;
+    case Kind::MenuItem:
+    case Kind::Action:
+      connect(qobject_cast<QAction*>(&object), &QAction::triggered, this,
+              [&c] { static_cast<forms::Command&>(c).Execute(); });
+      break;
+    case Kind::Timer:
+      connect(qobject_cast<QTimer*>(&object), &QTimer::timeout, this,
+              [&c] { static_cast<forms::Timer&>(c).Fire(); });
+      break;
+    default: break;
+  }
+}
+
+void Binder::ApplyAll(forms::Component& c) {
+  for (Change what : {Change::Caption, Change::Visible, Change::Enabled, Change::FontColour, Change::Colour,
+                      Change::Bold, Change::Text, Change::Items, Change::ActivePage, Change::Checked,
+                      Change::Lines, Change::DateTime, Change::ShortCut, Change::ImageIndex, Change::Interval})
+    Apply(c, what, -1, -1);
+  if (auto* values = dynamic_cast<forms::ValueListEditor*>(&c)) {
+    for (int column = 0; column < 2; ++column) {
+      Apply(c, Change::Title, column, -1);
+      for (int row = 1; row <= values->RowCount(); ++row) Apply(c, Change::Cell, column, row);
+    }
+    Apply(c, Change::CurrentCell, values->CurrentColumn(), values->CurrentRow());
+  }
+  if (auto* grid = dynamic_cast<forms::StringGrid*>(&c))
+    for (int column = 0; column < grid->ColCount(); ++column)
+      for (int row = 0; row < grid->RowCount(); ++row) Apply(c, Change::Cell, column, row);
+  // A timer starts only once its interval is known.
+  if (c.GetKind() == Kind::Timer) Apply(c, Change::Enabled, -1, -1);
+}
+
+void Binder::Apply(const forms::Notification& n) {
+  if (n.component == nullptr) {
+    if (n.what == Change::Caption) root_.setWindowTitle(Q(form_.Caption()));
+    return;
+  }
+  if (objects_.contains(n.component)) Apply(*n.component, n.what, n.column, n.row);
+}
+
+void Binder::Apply(forms::Component& c, Change what, int column, int row) {
+  QObject* object = objects_.value(&c);
+  if (object == nullptr) return;
+  const QSignalBlocker blocker(object);
+  auto* widget = qobject_cast<QWidget*>(object);
+  auto* action = qobject_cast<QAction*>(object);
+  const Kind kind = c.GetKind();
+  switch (what) {
+    case Change::Caption:
+      if (auto* label = qobject_cast<QLabel*>(object)) {
+        if (kind != Kind::Image) label->setText(Q(c.Caption()));
+      } else if (kind == Kind::TabSheet) {
+        QTabWidget* tabs = TabsOf(widget);
+        tabs->setTabText(tabs->indexOf(widget), Q(c.Caption()));
+      } else if (auto* button = qobject_cast<QAbstractButton*>(object)) {
+        button->setText(Q(c.Caption()));
+      } else if (action != nullptr && !action->isSeparator()) {
+        action->setText(Q(c.Caption()));
+      } else if (kind == Kind::StatusBar) {
+        widget->update();
+      }
+      break;
+    case Change::Hint:
+      // No balloons: the hints reach the user through the bottom bar.
+      break;
+    case Change::Visible:
+      if (kind == Kind::TabSheet) {
+        QTabWidget* tabs = TabsOf(widget);
+        tabs->setTabVisible(tabs->indexOf(widget), c.Visible());
+      } else if (widget != nullptr && kind != Kind::PopupMenu) {
+        widget->setVisible(c.Visible());
+      } else if (action != nullptr) {
+        action->setVisible(c.Visible());
+      }
+      break;
+    case Change::Enabled:
+      if (auto* timer = qobject_cast<QTimer*>(object)) {
+        if (c.Enabled() && timer->interval() > 0)
+          timer->start();
+        else
+          timer->stop();
+      } else if (widget != nullptr) {
+        widget->setEnabled(c.Enabled());
+      } else if (action != nullptr) {
+        action->setEnabled(c.Enabled());
+      }
+      break;
+    case Change::FontColour:
+      if (kind == Kind::StatusBar)
+        widget->update();
+      else if (widget != nullptr && kind != Kind::PopupMenu)
+        SetTextColour(*widget, c.GetFontColour());
+      break;
+    case Change::Colour:
+      if (kind == Kind::StatusBar) {
+        widget->update();
+      } else if (kind == Kind::Edit) {
+        QPalette p = widget->palette();
+        p.setColor(QPalette::Base, c.GetColour().IsSystem() ? QApplication::palette(widget).color(QPalette::Base)
+                                                            : ToQColor(c.GetColour(), *widget, true));
+        widget->setPalette(p);
+      }
+      break;
+    case Change::Bold:
+      if (kind == Kind::StatusBar) {
+        widget->update();
+      } else if (widget != nullptr && kind != Kind::PopupMenu) {
+        QFont f = widget->font();
+        f.setBold(c.Bold());
+        widget->setFont(f);
+      }
+      break;
+    case Change::Text:
+      if (auto* edit = qobject_cast<QLineEdit*>(object)) {
+        const QString text = Q(static_cast<forms::Edit&>(c).Text());
+        if (edit->text() != text) edit->setText(text);
+      }
+      break;
+    case Change::Items:
+    case Change::ItemIndex:
+      if (auto* combo = qobject_cast<QComboBox*>(object)) {
+        const auto& list = static_cast<forms::ComboBox&>(c);
+        if (what == Change::Items) {
+          QStringList items;
+          for (const std::string& item : list.Items()) items << Q(item);
+          combo->clear();
+          combo->addItems(items);
+        }
+        combo->setCurrentIndex(list.ItemIndex());
+      }
+      break;
+    case Change::ActivePage:
+      if (auto* tabs = qobject_cast<QTabWidget*>(object))
+        tabs->setCurrentIndex(static_cast<forms::PageControl&>(c).ActivePageIndex());
+      break;
+    case Change::Checked:
+      if (auto* box = qobject_cast<QCheckBox*>(object)) {
+        box->setChecked(static_cast<forms::CheckBox&>(c).Checked());
+      } else if (action != nullptr) {
+        const bool checked = static_cast<forms::Command&>(c).Checked();
+        action->setCheckable(checked || action->isCheckable());
+        action->setChecked(checked);
+      }
+      break;
+    case Change::Cell:
+    case Change::Title:
+    case Change::CurrentCell:
+      if (auto* table = qobject_cast<QTableWidget*>(object)) {
+        if (auto* values = dynamic_cast<forms::ValueListEditor*>(&c)) {
+          if (what == Change::Title) {
+            if (column == 0 || column == 1)
+              table->setHorizontalHeaderItem(column, new QTableWidgetItem(Q(values->Title(column))));
+          } else if (row >= 1 && row <= values->RowCount() && (column == 0 || column == 1)) {
+            if (what == Change::CurrentCell)
+              table->setCurrentCell(row - 1, column);
+            else
+              table->item(row - 1, column)->setText(Q(column == 0 ? values->Key(row) : values->Value(row)));
+          }
+        } else if (auto* grid = dynamic_cast<forms::StringGrid*>(&c); grid != nullptr && what == Change::Cell) {
+          if (column >= 0 && row >= 0 && column < grid->ColCount() && row < grid->RowCount())
+            table->item(row, column)->setText(Q(grid->Cell(column, row)));
+        }
+      }
+      break;
+    case Change::Lines:
+      if (auto* edit = qobject_cast<QPlainTextEdit*>(object)) {
+        const QString text = Joined(static_cast<forms::RichEdit&>(c).Lines());
+        if (edit->toPlainText() != text) edit->setPlainText(text);
+      }
+      break;
+    case Change::DateTime:
+      if (auto* edit = qobject_cast<QDateTimeEdit*>(object)) {
+        const QDateTime value = QDateTime::fromSecsSinceEpoch(static_cast<forms::DateTimePicker&>(c).DateTime());
+        if (edit->dateTime() != value) edit->setDateTime(value);
+      }
+      break;
+    case Change::ShortCut:
+      // A menu item shows its action's key; the key itself works through
+      // the actions.
+      if (action != nullptr && kind == Kind::MenuItem)
+        action->setShortcut(
+            QKeySequence::fromString(Q(static_cast<forms::Command&>(c).ShortCut()), QKeySequence::PortableText));
+      break;
+    case Change::ImageIndex:
+      if (auto* command = dynamic_cast<forms::Command*>(&c)) {
+        if (auto* button = qobject_cast<QAbstractButton*>(object))
+          button->setIcon(IconFor(command->ImageIndex()));
+        else if (action != nullptr)
+          action->setIcon(IconFor(command->ImageIndex()));
+      }
+      break;
+    case Change::Interval:
+      if (auto* timer = qobject_cast<QTimer*>(object)) timer->setInterval(static_cast<forms::Timer&>(c).Interval());
+      break;
+    case Change::Focus:
+      if (widget != nullptr) widget->setFocus(Qt::OtherFocusReason);
+      break;
+    case Change::Shown: break;
+  }
+}
+
+}  // namespace zorvan::desktop

@@ -1,0 +1,81 @@
+#pragma once
+// The one binder between a window of the form model and its Qt widgets.
+//
+// Every component that the user sees has a widget of the same objectName
+// under the window's root widget (from a Designer form or built by
+// BuildWidgets); the kinds that are not widgets get their Qt object from
+// the binder: a popup menu a QMenu with its items as QActions, an action a
+// QAction on the window, a timer a QTimer. The binder applies every change
+// of the model to its widget with the widget's signals blocked, so nothing
+// echoes back, and forwards only the user's own changes (typing, a choice
+// in a list, a tab switch, a click) to the model.
+
+#include <QHash>
+#include <QObject>
+#include <QStringList>
+#include <stdexcept>
+
+#include "forms/form.h"
+
+class QMenu;
+class QWidget;
+
+namespace zorvan::desktop {
+
+// How a window's widgets and its model disagree: the names of components
+// without a widget (or with a widget of the wrong class) and the names of
+// widgets that are no component.
+struct BindCheck {
+  QStringList missing;
+  QStringList extra;
+  bool Ok() const { return missing.isEmpty() && extra.isEmpty(); }
+  QString Describe() const;
+};
+
+class BindError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Whether a component of `kind` is shown by a widget of its own.
+bool IsWidgetKind(forms::Kind kind);
+
+// Compares the model `form` with the named widgets under `root`.
+BindCheck CheckBinding(const forms::Form& form, const QWidget& root);
+
+// Builds a plain widget for each component of `form` under `root`, stacked
+// in design order, for the windows that have no Designer form.
+void BuildWidgets(const forms::Form& form, QWidget& root);
+
+class Binder : public QObject {
+  Q_OBJECT
+
+ public:
+  // Throws BindError naming the missing and extra widgets when `root` and
+  // `form` disagree.
+  Binder(forms::Form& form, QWidget& root);
+  ~Binder() override;
+
+  forms::Form& Form() const { return form_; }
+  QWidget& Root() const { return root_; }
+  // The Qt object that shows `component`, or nullptr.
+  QObject* ObjectOf(const forms::Component* component) const { return objects_.value(component); }
+  // The component shown by `object`, or nullptr.
+  forms::Component* ComponentOf(const QObject* object) const { return components_.value(object); }
+  QMenu* MenuOf(const forms::Component* popup) const;
+
+ private:
+  void Bind(forms::Component& component, QObject& object);
+  void ConnectUser(forms::Component& component, QObject& object);
+  void ApplyAll(forms::Component& component);
+  void Apply(const forms::Notification& n);
+  void Apply(forms::Component& component, forms::Change what, int column, int row);
+
+  forms::Form& form_;
+  QWidget& root_;
+  QHash<const forms::Component*, QObject*> objects_;
+  QHash<const QObject*, forms::Component*> components_;
+  forms::Subscription subscription_;
+};
+
+}  // namespace zorvan::desktop

@@ -1,0 +1,294 @@
+#include "desktop/desktop.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QScreen>
+#include <QSettings>
+#include <QStyle>
+#include <QTimer>
+#include <QUrl>
+#include <ui_form_kompensacja.h>
+
+#include "desktop/bar_widget.h"
+
+namespace zorvan::desktop {
+
+namespace {
+
+QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+// "*.ZRV (*.ZRV);;*.* (*.*)": the dialog's type list in Qt's notation.
+QString FilterText(const std::vector<shell::FileFilter>& filters) {
+  QStringList parts;
+  for (const shell::FileFilter& f : filters) parts << Q(f.description) + " (" + Q(f.pattern) + ")";
+  return parts.join(";;");
+}
+
+shell::MouseButton ToButton(Qt::MouseButton button) {
+  switch (button) {
+    case Qt::RightButton: return shell::MouseButton::Right;
+    case Qt::MiddleButton: return shell::MouseButton::Middle;
+    default: return shell::MouseButton::Left;
+  }
+}
+
+}  // namespace
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+  // Whether the window closes is the shell's decision; it hides the window
+  // through Desktop::CloseWindow when it agrees.
+  event->ignore();
+  if (OnCloseRequest) OnCloseRequest();
+}
+
+Desktop::Desktop(Application& app) : app_(app) {
+  shell_ = std::make_unique<shell::Shell>(app_, *this);
+  SetUpMainWindow();
+  for (forms::Form* form : std::initializer_list<forms::Form*>{app_.AutorOkno.get(), app_.FormPOMOC.get(),
+                                                               app_.FormWyborJezyka.get(), app_.FormRoboczy.get()}) {
+    auto window = std::make_unique<FormWindow>();
+    window->setObjectName(QString::fromStdString(form->Name()));
+    BuildWidgets(*form, *window);
+    AddWindow(*form, std::move(window));
+  }
+  // Keys, the mouse over the windows and the press on the language dialog's
+  // button bar, which hides a way to the working window.
+  qApp->installEventFilter(this);
+}
+
+Desktop::~Desktop() {
+  qApp->removeEventFilter(this);
+  binders_.clear();
+  windows_.clear();
+}
+
+void Desktop::AddWindow(forms::Form& form, std::unique_ptr<FormWindow> window) {
+  window->OnCloseRequest = [this, &form] { shell_->CloseRequested(form); };
+  binders_[&form] = std::make_unique<Binder>(form, *window);
+  windows_[&form] = std::move(window);
+}
+
+void Desktop::SetUpMainWindow() {
+  TFormKompensacja& main = *app_.FormKompensacja;
+  auto window = std::make_unique<FormWindow>();
+  Ui::FormKompensacja ui;
+  ui.setupUi(window.get());
+  // The client area is fixed: equal minimum and maximum sizes.
+  window->setFixedSize(window->size());
+  // The lists' four columns line up only in a fixed-pitch font.
+  const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  for (const auto& c : main.Components())
+    if (c->GetKind() == forms::Kind::ComboBox)
+      if (auto* w = window->findChild<QWidget*>(QString::fromStdString(c->Name()))) w->setFont(fixed);
+  // The warning indicators' picture.
+  const QPixmap warning = QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32, 32);
+  for (QLabel* image : {ui.Image_5, ui.Image_7, ui.Image_81, ui.Image_82}) image->setPixmap(warning);
+
+  ui.StatusBarMenu->SetDrawing([this] { return shell_->MenuBarDrawing(); });
+  ui.StatusBar->SetDrawing([this] { return shell_->StatusBarDrawing(); });
+  FormWindow* raw = window.get();
+  connect(ui.StatusBarMenu, &BarWidget::Pressed, this, [this, raw](int x, Qt::MouseButton button) {
+    const QPoint corner = raw->frameGeometry().topLeft();
+    const shell::MenuPopup popup = shell_->StatusBarMenuMouseDown(ToButton(button), x, corner.x(), corner.y());
+    if (QMenu* menu = MainBinder().MenuOf(popup.menu)) menu->popup(QPoint(popup.x, popup.y));
+  });
+  connect(ui.StatusBar, &BarWidget::Clicked, this, [this] { shell_->StatusBarClick(); });
+  AddWindow(main, std::move(window));
+  // A menu item under the mouse shows its hint as any component does.
+  for (const auto& c : main.Components())
+    if (QMenu* menu = MainBinder().MenuOf(c.get()))
+      connect(menu, &QMenu::hovered, this, [this, &main](QAction* action) {
+        if (const forms::Component* item = MainBinder().ComponentOf(action)) HoverOver(&main, item);
+      });
+}
+
+void Desktop::Start() {
+  FormWindow& window = MainWindow();
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    QRect frame = window.frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    window.move(frame.topLeft());
+  }
+  window.show();
+  ScheduleIdle();
+}
+
+void Desktop::ScheduleIdle() {
+  QTimer::singleShot(0, this, [this] { shell_->ApplicationEventsIdle(); });
+}
+
+// ----- Keys and the mouse -----
+
+std::string Desktop::ActionKey(const QKeyEvent& key) const {
+  const std::string text =
+      QKeySequence(key.keyCombination()).toString(QKeySequence::PortableText).toStdString();
+  for (const auto& c : app_.FormKompensacja->Components())
+    if (c->GetKind() == forms::Kind::Action && static_cast<const forms::Command&>(*c).ShortCut() == text) return text;
+  return {};
+}
+
+bool Desktop::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::ShortcutOverride:
+    case QEvent::KeyPress: {
+      auto* widget = qobject_cast<QWidget*>(watched);
+      if (widget == nullptr || widget->window() != &MainWindow()) break;
+      const std::string key = ActionKey(*static_cast<QKeyEvent*>(event));
+      if (key.empty()) break;
+      if (event->type() == QEvent::ShortcutOverride) {
+        // Claimed as a plain key, so that no edit takes it for itself; the
+        // key press that follows goes to the shell.
+        event->accept();
+        return true;
+      }
+      shell_->KeyShortCut(key);
+      return true;
+    }
+    // The mouse is over the widget it enters; on leaving one it is over
+    // whatever lies under it now.
+    case QEvent::Enter:
+      if (watched->isWidgetType()) ReportHover(static_cast<QWidget*>(watched));
+      break;
+    case QEvent::Leave: ReportHover(QApplication::widgetAt(QCursor::pos())); break;
+    case QEvent::MouseButtonPress:
+      if (watched->objectName() == "Panel2" && watched->isWidgetType() &&
+          static_cast<QWidget*>(watched)->window() == windows_.at(app_.FormWyborJezyka.get()).get()) {
+        const Qt::KeyboardModifiers mods = static_cast<QMouseEvent*>(event)->modifiers();
+        shell_->Panel2MouseDown(mods.testFlag(Qt::ShiftModifier), mods.testFlag(Qt::ControlModifier));
+      }
+      break;
+    default: break;
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+void Desktop::ReportHover(QWidget* under) {
+  // The innermost bound widget under the mouse, and its window; a popup
+  // menu belongs to its window though it is no child of it.
+  const forms::Form* form = nullptr;
+  const forms::Form* owner = nullptr;
+  const forms::Component* component = nullptr;
+  for (QWidget* w = under; w != nullptr && form == nullptr; w = w->parentWidget())
+    for (const auto& [model, binder] : binders_) {
+      if (w == &binder->Root()) {
+        form = model;
+        break;
+      }
+      if (forms::Component* c = binder->ComponentOf(w); c != nullptr && component == nullptr) {
+        component = c;
+        owner = model;
+      }
+    }
+  if (form == nullptr) form = owner;
+  HoverOver(form, component);
+}
+
+void Desktop::HoverOver(const forms::Form* form, const forms::Component* component) {
+  if (hover_known_ && form == hover_form_ && component == hover_component_) return;
+  hover_known_ = true;
+  hover_form_ = form;
+  hover_component_ = component;
+  shell_->MouseOver(form, component);
+}
+
+// ----- UiServices -----
+
+bool Desktop::AskYesNo(const std::string& title, const std::string& text) {
+  QMessageBox box(QMessageBox::Question, Q(title), Q(text), QMessageBox::Yes | QMessageBox::No,
+                  QApplication::activeWindow());
+  box.setEscapeButton(QMessageBox::No);
+  return box.exec() == QMessageBox::Yes;
+}
+
+void Desktop::ShowMessage(const std::string& text) {
+  QMessageBox box(QMessageBox::NoIcon, Q(app_.FormKompensacja->Caption()), Q(text), QMessageBox::Ok,
+                  QApplication::activeWindow());
+  box.exec();
+}
+
+std::optional<std::string> Desktop::OpenFileName(const std::vector<shell::FileFilter>& filters) {
+  const QString name = QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), QString(),
+                                                    FilterText(filters));
+  if (name.isEmpty()) return std::nullopt;
+  return name.toStdString();
+}
+
+std::optional<std::string> Desktop::SaveFileName(const std::vector<shell::FileFilter>& filters) {
+  // No overwrite question: the previous file is kept as the backup.
+  const QString name = QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(), QString(),
+                                                    FilterText(filters), nullptr,
+                                                    QFileDialog::DontConfirmOverwrite);
+  if (name.isEmpty()) return std::nullopt;
+  return name.toStdString();
+}
+
+void Desktop::PrintReport() {
+  // The report's page is built by a later piece of the shell; nothing to
+  // print until then.
+}
+
+void Desktop::OpenUrl(const std::string& url) { QDesktopServices::openUrl(QUrl(Q(url))); }
+
+int Desktop::TextWidth(std::string_view text, const shell::Font& font) {
+  return QFontMetrics(ToQFont(font)).horizontalAdvance(Q(text));
+}
+
+void Desktop::ShowModal(forms::Form& form) {
+  FormWindow& window = *windows_.at(&form);
+  window.setWindowModality(Qt::ApplicationModal);
+  window.show();
+  window.raise();
+  window.activateWindow();
+  QEventLoop loop;
+  modal_loops_[&form] = &loop;
+  if (window.isVisible()) loop.exec();
+  modal_loops_.erase(&form);
+  window.hide();
+  // A language chosen in the dialog is applied by the next idle step.
+  ScheduleIdle();
+}
+
+void Desktop::ShowModeless(forms::Form& form) {
+  FormWindow& window = *windows_.at(&form);
+  window.show();
+  window.raise();
+  window.activateWindow();
+}
+
+void Desktop::CloseWindow(forms::Form& form) {
+  windows_.at(&form)->hide();
+  if (auto it = modal_loops_.find(&form); it != modal_loops_.end()) it->second->quit();
+  if (&form == app_.FormKompensacja.get() && OnMainWindowClosed) OnMainWindowClosed();
+}
+
+shell::SettingRead Desktop::ReadSetting(std::string_view group, std::string_view key, std::string& value) {
+  QSettings settings;
+  const QString path = Q(group) + "/" + Q(key);
+  if (!settings.contains(path)) return shell::SettingRead::Missing;
+  const QVariant stored = settings.value(path);
+  if (!stored.canConvert<QString>()) return shell::SettingRead::Unreadable;
+  value = stored.toString().toStdString();
+  return shell::SettingRead::Found;
+}
+
+bool Desktop::WriteSetting(std::string_view group, std::string_view key, std::string_view value) {
+  QSettings settings;
+  settings.setValue(Q(group) + "/" + Q(key), Q(value));
+  settings.sync();
+  return settings.status() == QSettings::NoError;
+}
+
+std::int64_t Desktop::Now() { return QDateTime::currentSecsSinceEpoch(); }
+
+}  // namespace zorvan::desktop

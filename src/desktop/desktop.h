@@ -1,0 +1,99 @@
+#pragma once
+// The desktop program around the Application: a Qt window for each of the
+// model's windows, bound to it by the one Binder, and the UiServices the
+// shell asks of a desktop. The main window is laid out by its Designer form;
+// the other windows get plain stacked widgets.
+//
+// Keys: every action's shortcut works wherever the focus is, inside an edit
+// too. An edit claims keys such as Ctrl+Z (undo) for itself before any
+// shortcut is looked at, so an application-wide filter takes those keys
+// first and hands them to the shell by their portable text.
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "app/application.h"
+#include "desktop/binder.h"
+#include "shell/shell.h"
+
+class QEventLoop;
+
+namespace zorvan::desktop {
+
+// A top-level window of the program. The system's close goes to the shell;
+// the window never closes itself.
+class FormWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit FormWindow(QWidget* parent = nullptr) : QWidget(parent) {}
+  std::function<void()> OnCloseRequest;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+};
+
+class Desktop final : public QObject, public shell::UiServices {
+  Q_OBJECT
+
+ public:
+  explicit Desktop(Application& app);
+  ~Desktop() override;
+
+  // Shows the main window centred on the screen and runs the idle step once
+  // the events already waiting have been handled.
+  void Start();
+  // What happens once the shell has closed the main window (the program
+  // quits the event loop).
+  std::function<void()> OnMainWindowClosed;
+
+  shell::Shell& GetShell() { return *shell_; }
+  FormWindow& MainWindow() { return *windows_.at(app_.FormKompensacja.get()); }
+  Binder& MainBinder() { return *binders_.at(app_.FormKompensacja.get()); }
+  // Runs the shell's idle step from a zero-time timer: after every event
+  // already waiting, as an idle moment would.
+  void ScheduleIdle();
+
+  // ----- UiServices -----
+  bool AskYesNo(const std::string& title, const std::string& text) override;
+  void ShowMessage(const std::string& text) override;
+  std::optional<std::string> OpenFileName(const std::vector<shell::FileFilter>& filters) override;
+  std::optional<std::string> SaveFileName(const std::vector<shell::FileFilter>& filters) override;
+  void PrintReport() override;
+  void OpenUrl(const std::string& url) override;
+  int TextWidth(std::string_view text, const shell::Font& font) override;
+  void ShowModal(forms::Form& window) override;
+  void ShowModeless(forms::Form& window) override;
+  void CloseWindow(forms::Form& window) override;
+  shell::SettingRead ReadSetting(std::string_view group, std::string_view key, std::string& value) override;
+  bool WriteSetting(std::string_view group, std::string_view key, std::string_view value) override;
+  std::int64_t Now() override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void AddWindow(forms::Form& form, std::unique_ptr<FormWindow> window);
+  void SetUpMainWindow();
+  // The portable text of a key when one of the main window's actions has
+  // it as its shortcut, else empty.
+  std::string ActionKey(const QKeyEvent& key) const;
+  void ReportHover(QWidget* under);
+  // Tells the shell what the mouse is over, once for each change.
+  void HoverOver(const forms::Form* form, const forms::Component* component);
+
+  Application& app_;
+  std::unique_ptr<shell::Shell> shell_;
+  std::map<const forms::Form*, std::unique_ptr<FormWindow>> windows_;
+  std::map<const forms::Form*, std::unique_ptr<Binder>> binders_;
+  std::map<const forms::Form*, QEventLoop*> modal_loops_;
+  const forms::Form* hover_form_ = nullptr;
+  const forms::Component* hover_component_ = nullptr;
+  bool hover_known_ = false;
+};
+
+}  // namespace zorvan::desktop

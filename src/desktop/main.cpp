@@ -1,0 +1,40 @@
+// zorvanfix: the desktop program. The windows, the calculation and every
+// decision come from the Application and its shell; this is only their view.
+
+#include <QApplication>
+#include <QDir>
+#include <exception>
+#include <iostream>
+
+#include "app/application.h"
+#include "desktop/desktop.h"
+#include "frame/echo.h"
+
+int main(int argc, char** argv) {
+  QApplication qt(argc, argv);
+  // The settings store of the user (skins) is named after the maker.
+  QCoreApplication::setOrganizationName("Zorvan");
+  QCoreApplication::setApplicationName("Kompensacja");
+  // The main window's end is the shell's decision, not the last window's.
+  QApplication::setQuitOnLastWindowClosed(false);
+  // The program works in its own directory, as its desktop entry starts it:
+  // the state file beside it carries the inputs from one run to the next
+  // wherever it was started from.
+  QDir::setCurrent(QCoreApplication::applicationDirPath());
+  try {
+    zorvan::StartupOptions options;
+    options.arguments.assign(argv + 1, argv + argc);
+    options.echo = zorvan::frame::EchoRequested(options.arguments);
+    options.state_file = true;
+    zorvan::Application app(options);
+    zorvan::desktop::Desktop desktop(app);
+    desktop.OnMainWindowClosed = [] { QCoreApplication::quit(); };
+    desktop.Start();
+    const int result = QApplication::exec();
+    desktop.GetShell().Shutdown();
+    return result;
+  } catch (const std::exception& e) {
+    std::cerr << "zorvanfix: " << e.what() << '\n';
+    return 2;
+  }
+}

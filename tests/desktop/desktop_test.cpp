@@ -1,0 +1,257 @@
+// The desktop program's main window over the whole program, started on
+// copies of the shipped catalogue and language files: the binder finds a
+// widget for every component, typing shows the core's own results, and the
+// actions' keys work from inside an edit.
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <memory>
+
+#include "app/application.h"
+#include "desktop/desktop.h"
+
+namespace zorvan::desktop {
+
+class DesktopTest : public QObject {
+  Q_OBJECT
+
+ private:
+  template <class T>
+  T* Widget(const char* name) {
+    T* w = desktop->MainWindow().findChild<T*>(name);
+    if (w == nullptr) qFatal("no widget %s", name);
+    return w;
+  }
+  // A material and a pipe chosen by the user, so that every tab computes.
+  void ChooseMaterialAndPipe() {
+    emit Widget<QComboBox>("ComboBoxMaterial")->activated(0);
+    emit Widget<QComboBox>("ComboBoxRura")->activated(0);
+  }
+
+  // A fresh program directory for each test.
+  std::unique_ptr<QTemporaryDir> dir;
+  std::unique_ptr<Application> app;
+  std::unique_ptr<Desktop> desktop;
+
+ private slots:
+  void init() {
+    dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir->isValid());
+    for (const char* name : {"ZORVANFIXDAT.TXT", "ZORVANL.PLK", "ZORVANL.ENU", "ZORVANL.DEU"})
+      QVERIFY(QFile::copy(QString(ZORVAN_BIN_DIR) + "/" + name, dir->filePath(name)));
+    StartupOptions options;
+    options.program_directory = dir->path().toStdString() + "/";
+    options.decimal_separator = '.';
+    options.lcid = 1045;
+    app = std::make_unique<Application>(options);
+    desktop = std::make_unique<Desktop>(*app);
+    app->language.LanguageFileToApply = "ZORVANL.PLK";
+    desktop->MainWindow().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&desktop->MainWindow()));
+    desktop->GetShell().ApplicationEventsIdle();
+  }
+
+  void cleanup() {
+    desktop.reset();
+    app.reset();
+    dir.reset();
+  }
+
+  void bindsEveryComponent() {
+    const BindCheck check = CheckBinding(*app->FormKompensacja, desktop->MainWindow());
+    QVERIFY2(check.Ok(), qPrintable(check.Describe()));
+    QStringList unbound;
+    for (const auto& c : app->FormKompensacja->Components()) {
+      const forms::Kind kind = c->GetKind();
+      if (kind == forms::Kind::ImageList || kind == forms::Kind::ActionList || kind == forms::Kind::Dialog) continue;
+      if (desktop->MainBinder().ObjectOf(c.get()) == nullptr) unbound << QString::fromStdString(c->Name());
+    }
+    QVERIFY2(unbound.isEmpty(), qPrintable("no Qt object for: " + unbound.join(", ")));
+    QCOMPARE(desktop->MainWindow().size(), QSize(1018, 613));
+    QCOMPARE(desktop->MainWindow().windowTitle(), QString("ZORVAN TERMOWAL KOMPENSACJA"));
+    // The lists are filled by the first idle step.
+    QVERIFY(Widget<QComboBox>("ComboBoxMaterial")->count() > 0);
+    QCOMPARE(Widget<QComboBox>("ComboBoxMaterial")->count(),
+             static_cast<int>(app->FormKompensacja->ComboBoxMaterial->Count()));
+  }
+
+  // Every edit is named by its label: a plain-text label whose buddy it is.
+  void everyEditHasItsLabel() {
+    QStringList unlabelled;
+    for (const auto& c : app->FormKompensacja->Components()) {
+      if (c->GetKind() != forms::Kind::Edit) continue;
+      auto* edit = Widget<QLineEdit>(c->Name().c_str());
+      bool labelled = false;
+      for (const QLabel* label : desktop->MainWindow().findChildren<QLabel*>())
+        labelled = labelled || (label->buddy() == edit && label->textFormat() == Qt::PlainText);
+      if (!labelled) unlabelled << edit->objectName();
+    }
+    QVERIFY2(unlabelled.isEmpty(), qPrintable("no label for: " + unlabelled.join(", ")));
+  }
+
+  // A window whose widgets and model disagree is refused, naming both sides.
+  void refusesAWindowThatDisagrees() {
+    QWidget root;
+    ::QLabel stray(&root);
+    stray.setObjectName("LabelNieznana");
+    const BindCheck check = CheckBinding(*app->FormKompensacja, root);
+    QVERIFY(check.missing.contains("EditLL1"));
+    QCOMPARE(check.extra, QStringList{"LabelNieznana"});
+    QVERIFY_THROWS_EXCEPTION(BindError, Binder(*app->FormKompensacja, root));
+  }
+
+  void typingShowsTheCoresResults() {
+    ChooseMaterialAndPipe();
+    auto* tabs = Widget<QTabWidget>("PageControl");
+    tabs->setCurrentIndex(kTabL);  // as a click on the tab would
+    QCOMPARE(app->FormKompensacja->PageControl->ActivePageIndex(), static_cast<int>(kTabL));
+    auto* table = Widget<QTableWidget>("ValueListEditorL");
+    auto column = [table] {
+      QStringList values;
+      for (int row = 0; row < table->rowCount(); ++row) values << table->item(row, 1)->text();
+      return values;
+    };
+    const QStringList before = column();
+    auto* edit = Widget<QLineEdit>("EditLL1");
+    edit->selectAll();
+    QTest::keyClicks(edit, "45");
+    QCOMPARE(app->FormKompensacja->EditLL1->Text(), std::string("45"));
+    QCOMPARE(app->FormKompensacja->LabelErr->Caption(), std::string());
+    const forms::ValueListEditor& model = *app->FormKompensacja->ValueListEditorL;
+    QCOMPARE(table->rowCount(), model.RowCount());
+    for (int row = 1; row <= model.RowCount(); ++row) {
+      QCOMPARE(table->item(row - 1, 0)->text().toStdString(), model.Key(row));
+      QCOMPARE(table->item(row - 1, 1)->text().toStdString(), model.Value(row));
+    }
+    QVERIFY(column() != before);
+    QCOMPARE(table->horizontalHeaderItem(1)->text().toStdString(), model.Title(1));
+    // The typed text stays as typed: the model's answer is not written back.
+    QCOMPARE(edit->text(), QString("45"));
+  }
+
+  void actionKeysWorkInsideAnEdit() {
+    ChooseMaterialAndPipe();
+    auto* tabs = Widget<QTabWidget>("PageControl");
+    tabs->setCurrentIndex(kTabL);
+    auto* edit = Widget<QLineEdit>("EditLL1");
+    edit->setFocus();
+    QTest::keyClicks(edit, "7");
+    const QString typed = edit->text();
+    // Ctrl+Z is an edit's undo; here it is the Z tab.
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(tabs->currentIndex(), static_cast<int>(kTabZ));
+    QCOMPARE(app->FormKompensacja->PageControl->ActivePageIndex(), static_cast<int>(kTabZ));
+    QCOMPARE(edit->text(), typed);
+    // Ctrl+U clears an edit's line on some platforms; here it is the U tab.
+    auto* zedit = Widget<QLineEdit>("EditZH");
+    QTest::keyClick(zedit, Qt::Key_U, Qt::ControlModifier);
+    QCOMPARE(tabs->currentIndex(), static_cast<int>(kTabU));
+    QCOMPARE(zedit->text().toStdString(), app->FormKompensacja->EditZH->Text());
+    QVERIFY(!zedit->text().isEmpty());
+    // A key no action has stays the edit's own.
+    QTest::keyClick(zedit, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(tabs->currentIndex(), static_cast<int>(kTabU));
+  }
+
+  // A failed check blinks the error label on the model's timer.
+  void errorLabelBlinksOnItsTimer() {
+    ChooseMaterialAndPipe();
+    Widget<QTabWidget>("PageControl")->setCurrentIndex(kTabL);
+    auto* edit = Widget<QLineEdit>("EditLL1");
+    edit->selectAll();
+    QTest::keyClicks(edit, "x");
+    const TFormKompensacja& main = *app->FormKompensacja;
+    QVERIFY(!main.LabelErr->Caption().empty());
+    QVERIFY(main.TimerMigacz->Enabled());
+    auto* timer = qobject_cast<QTimer*>(desktop->MainBinder().ObjectOf(main.TimerMigacz));
+    QVERIFY(timer != nullptr && timer->isActive());
+    QCOMPARE(timer->interval(), main.TimerMigacz->Interval());
+    auto* label = Widget<QLabel>("LabelErr");
+    QCOMPARE(label->text().toStdString(), main.LabelErr->Caption());
+    const bool shown = main.LabelErr->Visible();
+    QCOMPARE(label->isVisibleTo(&desktop->MainWindow()), shown);
+    QTRY_COMPARE_WITH_TIMEOUT(main.LabelErr->Visible(), !shown, 3000);
+    QCOMPARE(label->isVisibleTo(&desktop->MainWindow()), !shown);
+    // A good input stops the blinking.
+    edit->selectAll();
+    QTest::keyClicks(edit, "30");
+    QVERIFY(!timer->isActive());
+  }
+
+  // The window's close button asks the shell's question; only Yes closes.
+  void closeButtonAsksFirst() {
+    bool ended = false;
+    desktop->OnMainWindowClosed = [&ended] { ended = true; };
+    QString asked;
+    auto answer = [&asked](QMessageBox::StandardButton button) {
+      QTimer::singleShot(0, [&asked, button] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) return;
+        asked = box->windowTitle() + " | " + box->text();
+        QCOMPARE(box->icon(), QMessageBox::Question);
+        box->button(button)->click();
+      });
+    };
+    answer(QMessageBox::No);
+    QVERIFY(!desktop->MainWindow().close());
+    QCOMPARE(asked, QString("Zapytanie | Zakończyć pracę programu?"));
+    QVERIFY(desktop->MainWindow().isVisible());
+    QVERIFY(!ended);
+    answer(QMessageBox::Yes);
+    desktop->MainWindow().close();
+    QVERIFY(!desktop->MainWindow().isVisible());
+    QVERIFY(ended);
+  }
+
+  // The mouse over a component shows its hint in the bottom bar.
+  void hintsGoToTheBottomBar() {
+    auto* edit = Widget<QLineEdit>("EditLL1");
+    QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), edit->mapToGlobal(QPointF(2, 2)));
+    QApplication::sendEvent(edit, &enter);
+    const TFormKompensacja& main = *app->FormKompensacja;
+    // An edit without a hint of its own shows its tab's.
+    QCOMPARE(main.StatusBar->Caption(), " " + main.TabSheetKompensacjaL->Hint());
+    QVERIFY(!main.StatusBar->Bold());
+    // Over the window's own area, the maker's contact line.
+    QEnterEvent window_enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+    QApplication::sendEvent(&desktop->MainWindow(), &window_enter);
+    QCOMPARE(main.StatusBar->Caption(), " " + desktop->GetShell().Settings().ContactLine);
+    QVERIFY(main.StatusBar->Bold());
+  }
+
+  // A press on the menu bar opens the menu under its word, with any button.
+  void menuBarOpensTheMenuUnderItsWord() {
+    auto* bar = Widget<QWidget>("StatusBarMenu");
+    const TFormKompensacja& main = *app->FormKompensacja;
+    QMenu* file = desktop->MainBinder().MenuOf(main.PopupMenuPlik);
+    QMenu* help = desktop->MainBinder().MenuOf(main.PopupMenuPomoc);
+    QVERIFY(file != nullptr && help != nullptr);
+    QTest::mousePress(bar, Qt::LeftButton, {}, QPoint(3, 10));
+    QTRY_VERIFY(file->isVisible());
+    file->hide();
+    QTest::mousePress(bar, Qt::RightButton, {}, QPoint(bar->width() - 3, 10));
+    QTRY_VERIFY(help->isVisible());
+    QVERIFY(!file->isVisible());
+    help->hide();
+    // The items are the model's, with the keys their actions have.
+    QStringList items;
+    for (QAction* a : file->actions()) items << (a->isSeparator() ? "-" : a->text() + " " + a->shortcut().toString());
+    QCOMPARE(items, (QStringList{"Otwórz Ctrl+O", "Zapisz Ctrl+S", "Zapisz jako... ", "Drukuj Ctrl+P", "-",
+                                 "Koniec Alt+F4"}));
+  }
+};
+
+}  // namespace zorvan::desktop
+
+QTEST_MAIN(zorvan::desktop::DesktopTest)
+#include "desktop_test.moc"
