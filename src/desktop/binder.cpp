@@ -124,6 +124,21 @@ QString Joined(const std::vector<std::string>& lines) {
   return list.join('\n');
 }
 
+// What a screen reader says for a button that shows only a picture: its
+// caption, else its action's caption, else the hint of the one or the other.
+QString SpokenName(const forms::Command& button) {
+  const forms::Command* action = button.Action();
+  for (const std::string* text : {&button.Caption(), action != nullptr ? &action->Caption() : nullptr,
+                                  &button.Hint(), action != nullptr ? &action->Hint() : nullptr})
+    if (text != nullptr && !text->empty()) return Q(*text);
+  return {};
+}
+
+QString SpokenHint(const forms::Command& button) {
+  const forms::Command* action = button.Action();
+  return Q(!button.Hint().empty() || action == nullptr ? button.Hint() : action->Hint());
+}
+
 void SetTextColour(QWidget& w, const forms::Colour& colour) {
   QPalette p = w.palette();
   const QPalette base = QApplication::palette(&w);
@@ -277,6 +292,9 @@ void Binder::Bind(forms::Component& c, QObject& object) {
   components_.insert(&object, &c);
   if (auto* table = qobject_cast<QTableWidget*>(&object)) {
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Results are read, never entered: the Tab key passes the table by, and
+    // a screen reader still reads its cells through the item view.
+    table->setFocusPolicy(Qt::NoFocus);
     table->verticalHeader()->setVisible(false);
     table->horizontalHeader()->setStretchLastSection(true);
     // The eight rows and both columns fit the table: nothing scrolls.
@@ -302,6 +320,16 @@ void Binder::Bind(forms::Component& c, QObject& object) {
   }
   ApplyAll(c);
   ConnectUser(c, object);
+}
+
+void Binder::NameButtonsOf(const forms::Component& command) {
+  for (auto it = objects_.begin(); it != objects_.end(); ++it) {
+    const auto* button = dynamic_cast<const forms::Command*>(it.key());
+    auto* widget = qobject_cast<QAbstractButton*>(it.value());
+    if (button == nullptr || widget == nullptr || (button != &command && button->Action() != &command)) continue;
+    widget->setAccessibleName(SpokenName(*button));
+    widget->setAccessibleDescription(SpokenHint(*button));
+  }
 }
 
 void Binder::ConnectUser(forms::Component& c, QObject& object) {
@@ -361,7 +389,7 @@ void Binder::ConnectUser(forms::Component& c, QObject& object) {
 }
 
 void Binder::ApplyAll(forms::Component& c) {
-  for (Change what : {Change::Caption, Change::Visible, Change::Enabled, Change::FontColour, Change::Colour,
+  for (Change what : {Change::Caption, Change::Hint, Change::Visible, Change::Enabled, Change::FontColour, Change::Colour,
                       Change::Bold, Change::Text, Change::Items, Change::ActivePage, Change::Checked,
                       Change::Lines, Change::DateTime, Change::ShortCut, Change::ImageIndex, Change::Interval})
     Apply(c, what, -1, -1);
@@ -408,9 +436,15 @@ void Binder::Apply(forms::Component& c, Change what, int column, int row) {
       } else if (kind == Kind::StatusBar) {
         widget->update();
       }
+      // A picture button is named by its action; a new language renames it.
+      if (dynamic_cast<forms::Command*>(&c) != nullptr) NameButtonsOf(c);
       break;
     case Change::Hint:
-      // No balloons: the hints reach the user through the bottom bar.
+      // No balloons: the hints reach the user through the bottom bar, and a
+      // screen reader's user through the accessible description.
+      if (widget != nullptr && kind != Kind::PopupMenu && !qobject_cast<QAbstractButton*>(widget))
+        widget->setAccessibleDescription(Q(c.Hint()));
+      if (dynamic_cast<forms::Command*>(&c) != nullptr) NameButtonsOf(c);
       break;
     case Change::Visible:
       if (kind == Kind::TabSheet) {

@@ -68,6 +68,9 @@ class Binder : public QObject {
   void Bind(forms::Component& component, QObject& object);
   void ConnectUser(forms::Component& component, QObject& object);
   void ApplyAll(forms::Component& component);
+  // Gives the buttons shown by `command` or using it as their action the
+  // accessible name and description of their current language.
+  void NameButtonsOf(const forms::Component& command);
   void Apply(const forms::Notification& n);
   void Apply(forms::Component& component, forms::Change what, int column, int row);
 

@@ -3,6 +3,7 @@
 // widget for every component, typing shows the core's own results, and the
 // actions' keys work from inside an edit.
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -97,6 +99,95 @@ class DesktopTest : public QObject {
       if (!labelled) unlabelled << edit->objectName();
     }
     QVERIFY2(unlabelled.isEmpty(), qPrintable("no label for: " + unlabelled.join(", ")));
+  }
+
+  // What a screen reader hears: each edit by its label's caption, each
+  // picture button by its caption or hint, in the language in force.
+  void screenReaderNamesFollowTheLabels() {
+    auto name = [](QObject* w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name); };
+    for (const char* file : {"ZORVANL.ENU", "ZORVANL.PLK"}) {
+      app->language.LanguageFileToApply = file;
+      app->ApplyLanguage();
+      const TFormKompensacja& main = *app->FormKompensacja;
+      QStringList wrong;
+      for (const auto& c : main.Components()) {
+        if (c->GetKind() != forms::Kind::Edit) continue;
+        auto* edit = Widget<QLineEdit>(c->Name().c_str());
+        for (const QLabel* label : desktop->MainWindow().findChildren<QLabel*>())
+          if (label->buddy() == edit && name(edit) != label->text()) wrong << edit->objectName() + ": " + name(edit);
+      }
+      QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(", ")));
+      QCOMPARE(name(Widget<QLineEdit>("EditLlp")).toStdString(), main.LabelLp->Caption());
+      QCOMPARE(name(Widget<QWidget>("ToolButtonOtworz")).toStdString(), main.ToolButtonOtworz->Caption());
+      QCOMPARE(name(Widget<QWidget>("SpeedButtonCzyscObiekt")).toStdString(), main.SpeedButtonCzyscObiekt->Hint());
+      QCOMPARE(name(&desktop->MainWindow()).toStdString(), main.Caption());
+      // The tabs are read with their captions.
+      QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(Widget<QTabWidget>("PageControl")->tabBar());
+      QCOMPARE(bar->child(1)->text(QAccessible::Name).toStdString(), main.TabSheetKompensacjaU->Caption());
+    }
+    QCOMPARE(name(Widget<QLineEdit>("EditLlp")), QString("lp="));
+    QCOMPARE(name(Widget<QWidget>("ToolButtonOtworz")), QString("Otwórz..."));
+  }
+
+  // The results are an item view: two titled columns, eight rows, and the
+  // cells a screen reader reads are the model's, before and after typing.
+  void resultTableIsReadAsATable() {
+    ChooseMaterialAndPipe();
+    Widget<QTabWidget>("PageControl")->setCurrentIndex(kTabL);
+    auto* table = Widget<QTableWidget>("ValueListEditorL");
+    QAccessibleInterface* view = QAccessible::queryAccessibleInterface(table);
+    QCOMPARE(view->role(), QAccessible::Table);
+    QAccessibleTableInterface* cells = view->tableInterface();
+    QVERIFY(cells != nullptr);
+    QCOMPARE(cells->columnCount(), 2);
+    QCOMPARE(cells->rowCount(), 8);
+    QCOMPARE(cells->columnDescription(0), QString("Wyznaczony parametr"));
+    QCOMPARE(cells->columnDescription(1), QString("Wartość"));
+    const forms::ValueListEditor& model = *app->FormKompensacja->ValueListEditorL;
+    auto read = [cells] {
+      QStringList texts;
+      for (int row = 0; row < 8; ++row)
+        for (int column = 0; column < 2; ++column)
+          texts << cells->cellAt(row, column)->text(QAccessible::Name);
+      return texts;
+    };
+    auto expected = [&model] {
+      QStringList texts;
+      for (int row = 1; row <= 8; ++row)
+        texts << QString::fromStdString(model.Key(row)) << QString::fromStdString(model.Value(row));
+      return texts;
+    };
+    const QStringList before = read();
+    QCOMPARE(before, expected());
+    auto* edit = Widget<QLineEdit>("EditLL1");
+    edit->selectAll();
+    QTest::keyClicks(edit, "45");
+    QCOMPARE(read(), expected());
+    QVERIFY(read() != before);
+  }
+
+  // The Tab key walks the inputs in reading order and passes the results by.
+  void tabKeyVisitsTheInputsInOrder() {
+    Widget<QTabWidget>("PageControl")->setCurrentIndex(kTabL);
+    QApplication::setActiveWindow(&desktop->MainWindow());
+    QVERIFY(QTest::qWaitForWindowActive(&desktop->MainWindow()));
+    Widget<QWidget>("RichEditObiekt")->setFocus();
+    QStringList visited;
+    // The date takes Tab from one of its parts to the next, so it is met
+    // more than once in a row.
+    while (visited.size() < 14) {
+      QWidget* focus = QApplication::focusWidget();
+      QVERIFY(focus != nullptr);
+      const QString name =
+          qobject_cast<QTabBar*>(focus) != nullptr ? focus->parentWidget()->objectName() : focus->objectName();
+      if (visited.isEmpty() || visited.last() != name) visited << name;
+      QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    QCOMPARE(visited, (QStringList{"RichEditObiekt", "SpeedButtonCzyscObiekt", "EditWykonal", "SpeedButtonCzyscWykonal",
+                                   "EditLokalizacja", "SpeedButtonCzyscLokalizacja", "DateTimePicker", "ComboBoxMaterial",
+                                   "ComboBoxRura", "EditTemperaturaMontazu", "EditTemperaturaTechnologiczna",
+                                   "PageControl", "EditLL1", "EditLls"}));
+    QCOMPARE(Widget<QWidget>("ValueListEditorL")->focusPolicy(), Qt::NoFocus);
   }
 
   // A window whose widgets and model disagree is refused, naming both sides.
