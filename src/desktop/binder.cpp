@@ -328,7 +328,9 @@ void Binder::NameButtonsOf(const forms::Component& command) {
     auto* widget = qobject_cast<QAbstractButton*>(it.value());
     if (button == nullptr || widget == nullptr || (button != &command && button->Action() != &command)) continue;
     widget->setAccessibleName(SpokenName(*button));
-    widget->setAccessibleDescription(SpokenHint(*button));
+    // A button named by its hint has nothing more to describe.
+    const QString hint = SpokenHint(*button);
+    widget->setAccessibleDescription(hint != widget->accessibleName() ? hint : QString());
   }
 }
 

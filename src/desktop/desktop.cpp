@@ -1,5 +1,6 @@
 #include "desktop/desktop.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
@@ -43,6 +44,14 @@ shell::MouseButton ToButton(Qt::MouseButton button) {
   }
 }
 
+// A program window is read as a window (a frame), not as a plain area
+// inside one, so a screen reader announces its caption on entering it.
+QAccessibleInterface* FormWindowAccessible(const QString& class_name, QObject* object) {
+  auto* window = qobject_cast<FormWindow*>(object);
+  if (window == nullptr || class_name != QLatin1String(FormWindow::staticMetaObject.className())) return nullptr;
+  return new QAccessibleWidget(window, QAccessible::Window);
+}
+
 }  // namespace
 
 void FormWindow::closeEvent(QCloseEvent* event) {
@@ -54,6 +63,8 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 
 Desktop::Desktop(Application& app) : app_(app) {
   shell_ = std::make_unique<shell::Shell>(app_, *this);
+  static const bool accessible_windows = (QAccessible::installFactory(FormWindowAccessible), true);
+  (void)accessible_windows;
   SetUpMainWindow();
   for (forms::Form* form : std::initializer_list<forms::Form*>{app_.AutorOkno.get(), app_.FormPOMOC.get(),
                                                                app_.FormWyborJezyka.get(), app_.FormRoboczy.get()}) {
