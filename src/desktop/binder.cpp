@@ -295,6 +295,9 @@ void Binder::Bind(forms::Component& c, QObject& object) {
     // Results are read, never entered: the Tab key passes the table by, and
     // a screen reader still reads its cells through the item view.
     table->setFocusPolicy(Qt::NoFocus);
+    // The model's current cell is the one marked cell; marks of earlier
+    // current cells do not stay behind.
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->verticalHeader()->setVisible(false);
     table->horizontalHeader()->setStretchLastSection(true);
     // The eight rows and both columns fit the table: nothing scrolls.

@@ -19,6 +19,7 @@
 #include <QStyle>
 #include <QTimer>
 #include <QUrl>
+#include <cmath>
 #include <ui_form_kompensacja.h>
 
 #include "desktop/bar_widget.h"
@@ -97,8 +98,23 @@ void Desktop::SetUpMainWindow() {
   ui.setupUi(window.get());
   // The client area is fixed: equal minimum and maximum sizes.
   window->setFixedSize(window->size());
-  // The lists' four columns line up only in a fixed-pitch font.
-  const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  // The lists' four columns line up only in a fixed-pitch font, and under
+  // their headings only at the pitch the window was laid out for: the
+  // headings stand 20 characters of 7.8 pixels apart. The system's fixed
+  // font is taken at the pixel size nearest that pitch.
+  constexpr double kDesignPitch = 7.8;
+  QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  int best_size = 13;
+  double best_error = 1e9;
+  for (int size = 8; size <= 20; ++size) {
+    fixed.setPixelSize(size);
+    const double error = std::abs(QFontMetricsF(fixed).horizontalAdvance(QString(20, 'x')) / 20 - kDesignPitch);
+    if (error < best_error) {
+      best_error = error;
+      best_size = size;
+    }
+  }
+  fixed.setPixelSize(best_size);
   for (const auto& c : main.Components())
     if (c->GetKind() == forms::Kind::ComboBox)
       if (auto* w = window->findChild<QWidget*>(QString::fromStdString(c->Name()))) w->setFont(fixed);
