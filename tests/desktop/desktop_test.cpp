@@ -121,6 +121,7 @@ class DesktopTest : public QObject {
       QCOMPARE(name(Widget<QWidget>("ToolButtonOtworz")).toStdString(), main.ToolButtonOtworz->Caption());
       QCOMPARE(name(Widget<QWidget>("SpeedButtonCzyscObiekt")).toStdString(), main.SpeedButtonCzyscObiekt->Hint());
       QCOMPARE(name(&desktop->MainWindow()).toStdString(), main.Caption());
+      QCOMPARE(QAccessible::queryAccessibleInterface(&desktop->MainWindow())->role(), QAccessible::Window);
       // The tabs are read with their captions.
       QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(Widget<QTabWidget>("PageControl")->tabBar());
       QCOMPARE(bar->child(1)->text(QAccessible::Name).toStdString(), main.TabSheetKompensacjaU->Caption());
