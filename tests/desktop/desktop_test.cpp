@@ -249,6 +249,37 @@ class DesktopTest : public QObject {
     QCOMPARE(items, (QStringList{"Otwórz Ctrl+O", "Zapisz Ctrl+S", "Zapisz jako... ", "Drukuj Ctrl+P", "-",
                                  "Koniec Alt+F4"}));
   }
+
+  // Every arrangement tab shows its drawing, clear of the tab's inputs and
+  // of its result table. With ZORVAN_GRAB_DIR set each tab is also written
+  // there as a PNG, to be looked at.
+  void everyTabShowsItsDrawingClearOfItsControls() {
+    auto* tabs = Widget<QTabWidget>("PageControl");
+    const QString grab_dir = qEnvironmentVariable("ZORVAN_GRAB_DIR");
+    for (int i = 0; i < tabs->count(); ++i) {
+      QWidget* tab = tabs->widget(i);
+      QList<QLabel*> pictures;
+      for (QLabel* label : tab->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        if (label->property("zorvanPicture").isValid()) pictures << label;
+      QCOMPARE(pictures.size(), 1);
+      const QLabel* picture = pictures.front();
+      QVERIFY2(!picture->pixmap().isNull(), qPrintable(tab->objectName()));
+      // The drawing is drawn, not an empty pixmap.
+      const QImage image = picture->pixmap().toImage();
+      int inked = 0;
+      for (int y = 0; y < image.height(); y += 2)
+        for (int x = 0; x < image.width(); x += 2) inked += qAlpha(image.pixel(x, y)) > 128 ? 1 : 0;
+      QVERIFY2(inked > 200, qPrintable(tab->objectName()));
+      for (const QWidget* w : tab->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w != picture)
+          QVERIFY2(!w->geometry().intersects(picture->geometry()),
+                   qPrintable(tab->objectName() + ": the drawing covers " + w->objectName()));
+      if (!grab_dir.isEmpty()) {
+        tabs->setCurrentIndex(i);
+        QVERIFY(desktop->MainWindow().grab().save(grab_dir + QString("/tab%1.png").arg(i)));
+      }
+    }
+  }
 };
 
 }  // namespace zorvan::desktop
