@@ -2,7 +2,9 @@
 # Sets up a fresh Debian or Ubuntu machine for ZORVAN TERMOWAL KOMPENSACJA,
 # builds it and then either runs it on the shipped data or runs every test.
 #
-#   scripts/setup.sh run    install what is missing, build, run the program
+#   scripts/setup.sh run    install what is missing, build, run the program:
+#                           the desktop program zorvanfix when there is a
+#                           display, otherwise the headless calculator
 #   scripts/setup.sh test   install what is missing, build with clang,
 #                           AddressSanitizer and UndefinedBehaviorSanitizer, run
 #                           all tests and a bounded run of each fuzzer (ctest)
@@ -23,6 +25,11 @@ packages=(cmake ninja-build g++ pkg-config libgtest-dev libbenchmark-dev libeige
 # unrtf: an independent RTF reader that the project-file tests check our
 # files against.
 [ "$mode" = test ] && packages+=(clang libclang-rt-dev unrtf)
+# The desktop program needs Qt 6; only a run on a display asks for it (the
+# tests build and pass without Qt).
+display=""
+[ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ] && display=yes
+[ "$mode" = run ] && [ -n "$display" ] && packages+=(qt6-base-dev qt6-svg-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -41,6 +48,14 @@ if [ "$mode" = run ]; then
   cmake --build build -j "$jobs"
   # The program's directory holds the programs and the data they read.
   cd build/bin
+  if [ -n "$display" ] && [ -x ./zorvanfix ]; then
+    exec ./zorvanfix
+  fi
+  if [ -n "$display" ]; then
+    echo "zorvanfix was not built (no Qt 6): running the headless calculator."
+  else
+    echo "No display (neither DISPLAY nor WAYLAND_DISPLAY is set): running the headless calculator."
+  fi
   exec ./zorvan-calc --tab all
 else
   cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \

@@ -17,12 +17,18 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStyle>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <QTimer>
 #include <QUrl>
 #include <cmath>
 #include <ui_form_kompensacja.h>
 
 #include "desktop/bar_widget.h"
+
+// The drawings are compiled into the view's static library, whose resource
+// table the linker keeps only when something refers to it.
+static void InitPictureResources() { Q_INIT_RESOURCE(pictures); }
 
 namespace zorvan::desktop {
 
@@ -35,6 +41,50 @@ QString FilterText(const std::vector<shell::FileFilter>& filters) {
   QStringList parts;
   for (const shell::FileFilter& f : filters) parts << Q(f.description) + " (" + Q(f.pattern) + ")";
   return parts.join(";;");
+}
+
+// The drawing of each arrangement on its tab, in the free space between the
+// inputs and the result table. The drawings are engineering sketches whose
+// leg letters are those of the tab's inputs; they carry no object name, as
+// they are no part of the calculation's window.
+struct TabPicture {
+  const char* tab;
+  const char* file;
+  QRect area;
+};
+constexpr TabPicture kTabPictures[] = {
+    {"TabSheetKompensacjaL", ":/pictures/kompensacja_l.svg", QRect(215, 8, 380, 220)},
+    {"TabSheetKompensacjaU", ":/pictures/kompensacja_u.svg", QRect(215, 8, 380, 220)},
+    {"TabSheetKompensacjaZ", ":/pictures/kompensacja_z.svg", QRect(215, 8, 380, 220)},
+    {"TabSheetBrakKompensacji", ":/pictures/brak_kompensacji.svg", QRect(215, 40, 380, 150)},
+    {"TabSheetKompensatorMieszkowy", ":/pictures/kompensator_mieszkowy.svg", QRect(232, 62, 370, 146)},
+    {"TabSheetKompensacjaUzPS", ":/pictures/kompensacja_2z.svg", QRect(215, 8, 380, 220)},
+};
+
+void AddTabPictures(QWidget& window) {
+  InitPictureResources();
+  for (const TabPicture& p : kTabPictures) {
+    auto* tab = window.findChild<QWidget*>(p.tab);
+    if (tab == nullptr) continue;
+    QSvgRenderer renderer(QString(p.file));
+    // Drawn once at the screen's pixel density, keeping the drawing's
+    // proportions inside its area.
+    const qreal ratio = window.devicePixelRatioF();
+    QPixmap pixmap(p.area.size() * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    {
+      QPainter painter(&pixmap);
+      const QSizeF fitted = renderer.viewBoxF().size().scaled(p.area.size(), Qt::KeepAspectRatio);
+      const QPointF corner((p.area.width() - fitted.width()) / 2, (p.area.height() - fitted.height()) / 2);
+      renderer.render(&painter, QRectF(corner, fitted));
+    }
+    auto* picture = new QLabel(tab);
+    picture->setPixmap(pixmap);
+    picture->setGeometry(p.area);
+    picture->setProperty("zorvanPicture", QString(p.file));
+    picture->lower();
+  }
 }
 
 shell::MouseButton ToButton(Qt::MouseButton button) {
@@ -96,6 +146,7 @@ void Desktop::SetUpMainWindow() {
   auto window = std::make_unique<FormWindow>();
   Ui::FormKompensacja ui;
   ui.setupUi(window.get());
+  AddTabPictures(*window);
   // The client area is fixed: equal minimum and maximum sizes.
   window->setFixedSize(window->size());
   // The lists' four columns line up only in a fixed-pitch font, and under

@@ -5,11 +5,13 @@
 
 #include <QAccessible>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -45,16 +47,21 @@ class DesktopTest : public QObject {
   std::unique_ptr<Application> app;
   std::unique_ptr<Desktop> desktop;
 
- private slots:
-  void init() {
-    dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(dir->isValid());
-    for (const char* name : {"ZORVANFIXDAT.TXT", "ZORVANL.PLK", "ZORVANL.ENU", "ZORVANL.DEU"})
-      QVERIFY(QFile::copy(QString(ZORVAN_BIN_DIR) + "/" + name, dir->filePath(name)));
+  // The program on the fresh directory. With `state_file` it works there as
+  // the program does in its own directory: it reads ZORVAN.ZRV at start and
+  // writes it at its end.
+  void Start(bool state_file) {
+    desktop.reset();
+    app.reset();
+    if (state_file && working_dir.isEmpty()) {
+      working_dir = QDir::currentPath();
+      QVERIFY(QDir::setCurrent(dir->path()));
+    }
     StartupOptions options;
     options.program_directory = dir->path().toStdString() + "/";
     options.decimal_separator = '.';
     options.lcid = 1045;
+    options.state_file = state_file;
     app = std::make_unique<Application>(options);
     desktop = std::make_unique<Desktop>(*app);
     app->language.LanguageFileToApply = "ZORVANL.PLK";
@@ -63,9 +70,63 @@ class DesktopTest : public QObject {
     desktop->GetShell().ApplicationEventsIdle();
   }
 
+  // Every tab computed by showing it, as a click on it would; each table's
+  // rows as "caption<tab>value".
+  QList<QStringList> TablesOfEveryTab() {
+    auto* tabs = Widget<QTabWidget>("PageControl");
+    QList<QStringList> tables;
+    for (int i = 0; i < tabs->count(); ++i) {
+      tabs->setCurrentIndex((i + 1) % tabs->count());
+      tabs->setCurrentIndex(i);
+      auto* table = tabs->widget(i)->findChild<QTableWidget*>();
+      QStringList rows;
+      for (int row = 0; row < table->rowCount(); ++row)
+        rows << table->item(row, 0)->text() + "\t" + table->item(row, 1)->text();
+      tables << rows;
+    }
+    return tables;
+  }
+
+  // The headless calculator run on `arguments` with every tab computed; the
+  // rows of each tab it prints, in tab order.
+  static QList<QStringList> CalculatorTables(QStringList arguments) {
+    QProcess calc;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LC_ALL", "C");
+    calc.setProcessEnvironment(environment);
+    arguments.prepend("all");
+    arguments.prepend("--tab");
+    calc.start(QString(ZORVAN_BIN_DIR) + "/zorvan-calc", arguments);
+    if (!calc.waitForFinished(60000) || calc.exitStatus() != QProcess::NormalExit || calc.exitCode() != 0) {
+      qWarning("zorvan-calc: %s", calc.readAllStandardError().constData());
+      return {};
+    }
+    QList<QStringList> tables;
+    for (const QString& line : QString::fromUtf8(calc.readAllStandardOutput()).split('\n')) {
+      if (line.startsWith('['))
+        tables << QStringList();
+      else if (!tables.isEmpty() && tables.back().size() < 8)
+        tables.back() << line;
+    }
+    return tables;
+  }
+
+  QString working_dir;
+
+ private slots:
+  void init() {
+    dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir->isValid());
+    for (const char* name : {"ZORVANFIXDAT.TXT", "ZORVANL.PLK", "ZORVANL.ENU", "ZORVANL.DEU"})
+      QVERIFY(QFile::copy(QString(ZORVAN_BIN_DIR) + "/" + name, dir->filePath(name)));
+    Start(false);
+  }
+
   void cleanup() {
     desktop.reset();
     app.reset();
+    if (!working_dir.isEmpty()) QDir::setCurrent(working_dir);
+    working_dir.clear();
     dir.reset();
   }
 
@@ -340,6 +401,75 @@ class DesktopTest : public QObject {
     for (QAction* a : file->actions()) items << (a->isSeparator() ? "-" : a->text() + " " + a->shortcut().toString());
     QCOMPARE(items, (QStringList{"Otwórz Ctrl+O", "Zapisz Ctrl+S", "Zapisz jako... ", "Drukuj Ctrl+P", "-",
                                  "Koniec Alt+F4"}));
+  }
+
+  // The state file the window writes at its end is read by the headless
+  // calculator, which computes from it what the window shows.
+  void stateFileOfTheWindowGoesToTheCalculator() {
+    Start(true);
+    ChooseMaterialAndPipe();
+    const std::pair<const char*, const char*> typed[] = {
+        {"EditLL1", "45"}, {"EditUH", "5"}, {"EditZls", "3"}, {"EditML", "40"}, {"Edit2ZL2", "60"},
+        {"EditTemperaturaTechnologiczna", "120"}};
+    for (const auto& [name, text] : typed) {
+      auto* edit = Widget<QLineEdit>(name);
+      edit->selectAll();
+      QTest::keyClicks(edit, text);
+    }
+    const QList<QStringList> shown = TablesOfEveryTab();
+    desktop->GetShell().Shutdown();
+    QVERIFY(QFile::exists(dir->filePath("ZORVAN.ZRV")));
+    const QList<QStringList> computed = CalculatorTables({dir->filePath("ZORVAN.ZRV")});
+    QCOMPARE(computed.size(), 6);
+    QCOMPARE(computed, shown);
+  }
+
+  // A project the headless calculator saves opens in the window with the
+  // same inputs and the same results.
+  void projectOfTheCalculatorOpensInTheWindow() {
+    const QString project = dir->filePath("OBLICZENIE.ZRV");
+    const std::pair<const char*, const char*> set[] = {
+        {"EditLL1", "35"}, {"EditUB", "3"}, {"EditZH", "6"}, {"EditML", "60"}, {"Edit2ZL1", "40"},
+        {"EditTemperaturaMontazu", "5"}};
+    QStringList arguments{"--pick", "ComboBoxMaterial=0", "--pick", "ComboBoxRura=1"};
+    for (const auto& [name, text] : set) arguments << "--set" << QString("%1=%2").arg(name, text);
+    arguments << "--save" << project;
+    const QList<QStringList> computed = CalculatorTables(arguments);
+    QCOMPARE(computed.size(), 6);
+    QVERIFY(LoadProjectFile(*app, project.toStdString(), false));
+    for (const auto& [name, text] : set) QCOMPARE(Widget<QLineEdit>(name)->text(), QString(text));
+    QCOMPARE(TablesOfEveryTab(), computed);
+  }
+
+  // Every arrangement tab shows its drawing, clear of the tab's inputs and
+  // of its result table. With ZORVAN_GRAB_DIR set each tab is also written
+  // there as a PNG, to be looked at.
+  void everyTabShowsItsDrawingClearOfItsControls() {
+    auto* tabs = Widget<QTabWidget>("PageControl");
+    const QString grab_dir = qEnvironmentVariable("ZORVAN_GRAB_DIR");
+    for (int i = 0; i < tabs->count(); ++i) {
+      QWidget* tab = tabs->widget(i);
+      QList<QLabel*> pictures;
+      for (QLabel* label : tab->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        if (label->property("zorvanPicture").isValid()) pictures << label;
+      QCOMPARE(pictures.size(), 1);
+      const QLabel* picture = pictures.front();
+      QVERIFY2(!picture->pixmap().isNull(), qPrintable(tab->objectName()));
+      // The drawing is drawn, not an empty pixmap.
+      const QImage image = picture->pixmap().toImage();
+      int inked = 0;
+      for (int y = 0; y < image.height(); y += 2)
+        for (int x = 0; x < image.width(); x += 2) inked += qAlpha(image.pixel(x, y)) > 128 ? 1 : 0;
+      QVERIFY2(inked > 200, qPrintable(tab->objectName()));
+      for (const QWidget* w : tab->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w != picture)
+          QVERIFY2(!w->geometry().intersects(picture->geometry()),
+                   qPrintable(tab->objectName() + ": the drawing covers " + w->objectName()));
+      if (!grab_dir.isEmpty()) {
+        tabs->setCurrentIndex(i);
+        QVERIFY(desktop->MainWindow().grab().save(grab_dir + QString("/tab%1.png").arg(i)));
+      }
+    }
   }
 };
 
