@@ -231,10 +231,11 @@ class MonkeyTest : public QObject {
           break;
         }
       QVERIFY2(Shown(*widget) == expected,
-               qPrintable(QString("burst %1, tab %2:\n  shown    %3\n  computed %4")
+               qPrintable(QString("burst %1, tab %2:\n  shown    %3\n  window's model %4\n  computed %5")
                               .arg(burst)
                               .arg(tab)
-                              .arg(Shown(*widget).join(" | "), expected.join(" | "))));
+                              .arg(Shown(*widget).join(" | "), Computed(*shown.ResultTable(tab)).join(" | "),
+                                   expected.join(" | "))));
     }
   }
 
