@@ -42,7 +42,8 @@ class ProgramDirectory {
 };
 
 // The desktop program from its start to the first idle step done: the main
-// window shown and the catalogue lists filled.
+// window shown, the language applied and the catalogue lists filled (the
+// lists hold items before that, built from the untranslated names).
 class StartedDesktop {
  public:
   explicit StartedDesktop(const ProgramDirectory& dir) {
@@ -53,7 +54,7 @@ class StartedDesktop {
     desktop_ = std::make_unique<desktop::Desktop>(*app_);
     desktop_->Start();
     const auto* materials = desktop_->MainWindow().findChild<QComboBox*>("ComboBoxMaterial");
-    while (materials->count() == 0) QCoreApplication::processEvents();
+    while (app_->language.LanguagePending || materials->count() == 0) QCoreApplication::processEvents();
   }
   Application& App() { return *app_; }
   desktop::Desktop& Desktop() { return *desktop_; }

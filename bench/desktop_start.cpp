@@ -1,8 +1,11 @@
 // desktop_start [--bare]: starts the desktop program to its first idle step
 // (or, with --bare, a bare Qt window) and prints the time it took and the
 // process's peak resident memory, for comparing the two in fresh processes.
+// The processor time is printed beside the elapsed time: on a shared machine
+// it is the steadier of the two.
 
 #include <QElapsedTimer>
+#include <sys/resource.h>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -20,6 +23,14 @@ long PeakResidentKb() {
   return -1;
 }
 
+// User and system processor time of the process so far, in ms.
+double ProcessorMs() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+  return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -27,6 +38,7 @@ int main(int argc, char** argv) {
   zorvan::bench::UseOffscreenUnlessSet();
   QElapsedTimer clock;
   clock.start();
+  const double processor_at_start = ProcessorMs();
   QApplication qt(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
   try {
@@ -42,6 +54,7 @@ int main(int argc, char** argv) {
     std::cerr << "desktop_start: " << e.what() << '\n';
     return 2;
   }
-  std::cout << " start_ms " << clock.nsecsElapsed() / 1e6 << " peak_kb " << PeakResidentKb() << '\n';
+  std::cout << " start_ms " << clock.nsecsElapsed() / 1e6 << " cpu_ms " << ProcessorMs() - processor_at_start
+            << " peak_kb " << PeakResidentKb() << '\n';
   return 0;
 }
