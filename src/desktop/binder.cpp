@@ -285,6 +285,12 @@ Binder::~Binder() {
     if (it.key()->GetKind() == Kind::PopupMenu) delete it.value();
 }
 
+QIcon Binder::Icon(int image) {
+  auto found = icons_.constFind(image);
+  if (found == icons_.constEnd()) found = icons_.insert(image, IconFor(image));
+  return *found;
+}
+
 QMenu* Binder::MenuOf(const forms::Component* popup) const { return qobject_cast<QMenu*>(ObjectOf(popup)); }
 
 void Binder::Bind(forms::Component& c, QObject& object) {
@@ -572,9 +578,9 @@ void Binder::Apply(forms::Component& c, Change what, int column, int row) {
     case Change::ImageIndex:
       if (auto* command = dynamic_cast<forms::Command*>(&c)) {
         if (auto* button = qobject_cast<QAbstractButton*>(object))
-          button->setIcon(IconFor(command->ImageIndex()));
+          button->setIcon(Icon(command->ImageIndex()));
         else if (action != nullptr)
-          action->setIcon(IconFor(command->ImageIndex()));
+          action->setIcon(Icon(command->ImageIndex()));
       }
       break;
     case Change::Interval:

@@ -11,6 +11,7 @@
 // in a list, a tab switch, a click) to the model.
 
 #include <QHash>
+#include <QIcon>
 #include <QObject>
 #include <QStringList>
 #include <stdexcept>
@@ -78,6 +79,11 @@ class Binder : public QObject {
   QWidget& root_;
   QHash<const forms::Component*, QObject*> objects_;
   QHash<const QObject*, forms::Component*> components_;
+  // The picture of each image index, made once: a standard icon reads and
+  // decodes every size of its picture each time it is asked for, and a
+  // window's buttons, menu items and actions share a few pictures.
+  QIcon Icon(int image);
+  QHash<int, QIcon> icons_;
   forms::Subscription subscription_;
 };
 
