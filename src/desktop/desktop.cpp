@@ -2,6 +2,9 @@
 
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDesktopServices>
@@ -31,6 +34,17 @@
 static void InitPictureResources() { Q_INIT_RESOURCE(pictures); }
 
 namespace zorvan::desktop {
+
+bool InstallQtTranslations(const QLocale& locale) {
+  // Owned by the application from here on; one per language installed.
+  auto* translator = new QTranslator(QCoreApplication::instance());
+  if (!translator->load(locale, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    delete translator;
+    return false;
+  }
+  QCoreApplication::installTranslator(translator);
+  return true;
+}
 
 namespace {
 

@@ -21,8 +21,15 @@
 #include "shell/shell.h"
 
 class QEventLoop;
+class QLocale;
 
 namespace zorvan::desktop {
+
+// Loads Qt's own translations for `locale` (the buttons of message boxes and
+// file dialogs: "Tak"/"Nie" in Polish) into the application, from Qt's
+// translations folder. False when Qt has none for that language, which
+// leaves Qt's English.
+bool InstallQtTranslations(const QLocale& locale);
 
 // A top-level window of the program. The system's close goes to the shell;
 // the window never closes itself.

@@ -8,7 +8,9 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
@@ -470,6 +472,17 @@ class DesktopTest : public QObject {
         QVERIFY(desktop->MainWindow().grab().save(grab_dir + QString("/tab%1.png").arg(i)));
       }
     }
+  }
+
+  // Qt's own buttons follow the user's language where Qt has a translation
+  // (Debian's qt6-translations-l10n); without one they stay English.
+  void qtButtonsInTheUsersLanguage() {
+    if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_pl.qm"))
+      QSKIP("Qt's translations are not installed");
+    QVERIFY(InstallQtTranslations(QLocale(QLocale::Polish, QLocale::Poland)));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QString("&Tak"));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&No"), QString("&Nie"));
+    QVERIFY(!InstallQtTranslations(QLocale(QLocale::Icelandic, QLocale::Iceland)));
   }
 };
 
