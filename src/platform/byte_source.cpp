@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/files.h"
+
 namespace zorvan {
 
 std::size_t MemorySource::Read(char* buf, std::size_t n) {
@@ -18,18 +20,11 @@ std::size_t MemorySource::Read(char* buf, std::size_t n) {
 }
 
 FileSource::FileSource(const std::string& path) {
-  // O_NONBLOCK: opening a pipe would otherwise wait for its writer.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   struct stat st {};
-  int status = -1;
-  if (fd < 0 || ::fstat(fd, &st) != 0) {
-    error_ = std::strerror(errno);
-  } else if (!S_ISREG(st.st_mode)) {
-    error_ = "not a regular file";
-  } else if ((status = ::fcntl(fd, F_GETFL)) == -1 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) == -1 ||
-             (file_ = ::fdopen(fd, "rb")) == nullptr) {
-    error_ = std::strerror(errno);
-  }
+  platform::OpenStatus status;
+  const int fd = platform::OpenRegularFile(path, O_RDONLY, st, status);
+  if (status == platform::OpenStatus::NotRegular) error_ = "not a regular file";
+  else if (fd < 0 || (file_ = ::fdopen(fd, "rb")) == nullptr) error_ = std::strerror(errno);
   if (!file_) {
     if (fd >= 0) ::close(fd);
     failed_ = true;

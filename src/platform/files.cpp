@@ -1,5 +1,9 @@
 #include "platform/files.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
@@ -35,6 +39,29 @@ std::string ResolveNoCase(const std::string& directory, std::string_view name) {
     if (text::AsciiUpper(entry) == wanted) return directory + entry;
   }
   return exact;
+}
+
+int OpenRegularFile(const std::string& path, int flags, struct stat& st, OpenStatus& status) {
+  const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    status = OpenStatus::Failed;
+    return -1;
+  }
+  int mode = -1;
+  if (::fstat(fd, &st) != 0) {
+    status = OpenStatus::Failed;
+  } else if (!S_ISREG(st.st_mode)) {
+    status = OpenStatus::NotRegular;
+  } else if ((mode = ::fcntl(fd, F_GETFL)) == -1 || ::fcntl(fd, F_SETFL, mode & ~O_NONBLOCK) == -1) {
+    status = OpenStatus::Failed;
+  } else {
+    status = OpenStatus::Ok;
+    return fd;
+  }
+  const int reason = errno;
+  ::close(fd);
+  errno = reason;
+  return -1;
 }
 
 }  // namespace zorvan::platform

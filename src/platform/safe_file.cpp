@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "platform/byte_source.h"
+#include "platform/files.h"
 
 namespace zorvan::platform {
 namespace {
@@ -105,30 +106,27 @@ void SyncDirectory(const std::string& path) {
 }
 
 // Opens `path` for writing in place: never through a symbolic link
-// (O_NOFOLLOW), only a regular file, and only one whose permission bits let
-// someone write, since root passes every access check. O_NONBLOCK keeps the
-// open of a pipe from waiting for a reader; it is cleared again before
-// writing. The size of the file comes back in `size`. -1, with `error` set,
-// when refused.
+// (O_NOFOLLOW), only a regular file (a pipe is refused without waiting for a
+// reader), and only one whose permission bits let someone write, since root
+// passes every access check. The size of the file comes back in `size`. -1,
+// with `error` set, when refused.
 int OpenInPlace(const std::string& path, bool create, off_t& size, std::string* error) {
-  const int flags = O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (create ? O_CREAT : 0);
-  const int fd = ::open(path.c_str(), flags, 0666);
+  struct stat st {};
+  OpenStatus status;
+  const int fd = OpenRegularFile(path, O_WRONLY | O_NOFOLLOW | (create ? O_CREAT : 0), st, status);
+  if (status == OpenStatus::NotRegular) {
+    Refuse(error, "not a regular file");
+    return -1;
+  }
   if (fd < 0) {
     errno == ELOOP ? Refuse(error, "a symbolic link, not written through") : Fail(error, "cannot open");
     return -1;
   }
-  auto refuse = [&](const char* what, bool with_reason) {
-    const int reason = errno;
+  if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
     ::close(fd);
-    with_reason ? Fail(error, what, reason) : Refuse(error, what);
+    Refuse(error, "read-only (no write permission)");
     return -1;
-  };
-  struct stat st {};
-  if (::fstat(fd, &st) != 0) return refuse("cannot open", true);
-  if (!S_ISREG(st.st_mode)) return refuse("not a regular file", false);
-  if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return refuse("read-only (no write permission)", false);
-  const int status = ::fcntl(fd, F_GETFL);
-  if (status == -1 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) == -1) return refuse("cannot open", true);
+  }
   size = st.st_size;
   return fd;
 }
