@@ -15,7 +15,6 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStackedWidget>
-#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -23,6 +22,7 @@
 #include <QVBoxLayout>
 
 #include "desktop/bar_widget.h"
+#include "desktop/pictures.h"
 
 namespace zorvan::desktop {
 
@@ -81,22 +81,6 @@ bool Fits(Kind kind, const QWidget& w) {
     case Kind::RichEdit: return qobject_cast<const QPlainTextEdit*>(&w) != nullptr;
     case Kind::DateTimePicker: return qobject_cast<const QDateTimeEdit*>(&w) != nullptr;
     default: return true;
-  }
-}
-
-// The picture of an image-list index: the system style's standard icons
-// stand in for the window's image list.
-QIcon IconFor(int image) {
-  QStyle* style = QApplication::style();
-  switch (image) {
-    case 14: return style->standardIcon(QStyle::SP_FileDialogDetailedView);
-    case 15: return style->standardIcon(QStyle::SP_DialogHelpButton);
-    case 16: return style->standardIcon(QStyle::SP_MessageBoxInformation);
-    case 17: return style->standardIcon(QStyle::SP_ComputerIcon);
-    case 20: return style->standardIcon(QStyle::SP_DialogOpenButton);
-    case 21: return style->standardIcon(QStyle::SP_DialogSaveButton);
-    case 22: return style->standardIcon(QStyle::SP_LineEditClearButton);
-    default: return {};
   }
 }
 
@@ -287,7 +271,7 @@ Binder::~Binder() {
 
 QIcon Binder::Icon(int image) {
   auto found = icons_.constFind(image);
-  if (found == icons_.constEnd()) found = icons_.insert(image, IconFor(image));
+  if (found == icons_.constEnd()) found = icons_.insert(image, ImageListIcon(image));
   return *found;
 }
 

@@ -20,18 +20,13 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStyle>
-#include <QPainter>
-#include <QSvgRenderer>
 #include <QTimer>
 #include <QUrl>
 #include <cmath>
 #include <ui_form_kompensacja.h>
 
 #include "desktop/bar_widget.h"
-
-// The drawings are compiled into the view's static library, whose resource
-// table the linker keeps only when something refers to it.
-static void InitPictureResources() { Q_INIT_RESOURCE(pictures); }
+#include "desktop/pictures.h"
 
 namespace zorvan::desktop {
 
@@ -76,25 +71,10 @@ constexpr TabPicture kTabPictures[] = {
 };
 
 void AddTabPictures(QWidget& window) {
-  InitPictureResources();
   for (const TabPicture& p : kTabPictures) {
     auto* tab = window.findChild<QWidget*>(p.tab);
     if (tab == nullptr) continue;
-    QSvgRenderer renderer(QString(p.file));
-    // Drawn once at the screen's pixel density, keeping the drawing's
-    // proportions inside its area.
-    const qreal ratio = window.devicePixelRatioF();
-    QPixmap pixmap(p.area.size() * ratio);
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
-    {
-      QPainter painter(&pixmap);
-      const QSizeF fitted = renderer.viewBoxF().size().scaled(p.area.size(), Qt::KeepAspectRatio);
-      const QPointF corner((p.area.width() - fitted.width()) / 2, (p.area.height() - fitted.height()) / 2);
-      renderer.render(&painter, QRectF(corner, fitted));
-    }
-    auto* picture = new QLabel(tab);
-    picture->setPixmap(pixmap);
+    auto* picture = new SvgLabel(QString(p.file), tab);
     picture->setGeometry(p.area);
     picture->setProperty("zorvanPicture", QString(p.file));
     picture->lower();
@@ -183,9 +163,9 @@ void Desktop::SetUpMainWindow() {
   for (const auto& c : main.Components())
     if (c->GetKind() == forms::Kind::ComboBox)
       if (auto* w = window->findChild<QWidget*>(QString::fromStdString(c->Name()))) w->setFont(fixed);
-  // The warning indicators' picture.
-  const QPixmap warning = QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32, 32);
-  for (QLabel* image : {ui.Image_5, ui.Image_7, ui.Image_81, ui.Image_82}) image->setPixmap(warning);
+  // The warning indicators' pictures, one for each kind of warning.
+  for (QLabel* image : {ui.Image_5, ui.Image_7, ui.Image_81, ui.Image_82})
+    image->setPixmap(SvgPixmap(WarningPictureFile(image->objectName()), image->size(), window->devicePixelRatioF()));
 
   ui.StatusBarMenu->SetDrawing([this] { return shell_->MenuBarDrawing(); });
   ui.StatusBar->SetDrawing([this] { return shell_->StatusBarDrawing(); });

@@ -3,7 +3,9 @@
 // widget for every component, typing shows the core's own results, and the
 // actions' keys work from inside an edit.
 
+#include <QAbstractButton>
 #include <QAccessible>
+#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -450,6 +452,9 @@ class DesktopTest : public QObject {
     auto* tabs = Widget<QTabWidget>("PageControl");
     const QString grab_dir = qEnvironmentVariable("ZORVAN_GRAB_DIR");
     for (int i = 0; i < tabs->count(); ++i) {
+      // A drawing is drawn when its tab is first shown.
+      tabs->setCurrentIndex(i);
+      QCoreApplication::processEvents();
       QWidget* tab = tabs->widget(i);
       QList<QLabel*> pictures;
       for (QLabel* label : tab->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
@@ -468,10 +473,37 @@ class DesktopTest : public QObject {
           QVERIFY2(!w->geometry().intersects(picture->geometry()),
                    qPrintable(tab->objectName() + ": the drawing covers " + w->objectName()));
       if (!grab_dir.isEmpty()) {
-        tabs->setCurrentIndex(i);
         QVERIFY(desktop->MainWindow().grab().save(grab_dir + QString("/tab%1.png").arg(i)));
       }
     }
+  }
+
+  // Every command with a picture in the window's image list shows one (tool
+  // buttons, clear buttons, menu items), and each warning indicator shows
+  // its own picture, drawn, once it is switched on.
+  void commandsAndWarningsShowTheirPictures() {
+    for (const auto& c : app->FormKompensacja->Components()) {
+      const auto* command = dynamic_cast<const forms::Command*>(c.get());
+      if (command == nullptr || command->ImageIndex() < 0 || c->GetKind() == forms::Kind::Action) continue;
+      QIcon icon;
+      if (auto* button = desktop->MainWindow().findChild<QAbstractButton*>(QString::fromStdString(c->Name())))
+        icon = button->icon();
+      else if (QMenu* menu = desktop->MainBinder().MenuOf(c->Parent()))
+        if (auto* action = menu->findChild<QAction*>(QString::fromStdString(c->Name()))) icon = action->icon();
+      QVERIFY2(!icon.pixmap(24, 24).isNull(), c->Name().c_str());
+    }
+    // The U tab's defaults overload the pipe and barely reduce its stress.
+    QTest::keyClick(&desktop->MainWindow(), Qt::Key_U, Qt::ControlModifier);
+    QSet<qint64> pictures;
+    for (const char* name : {"Image_5", "Image_81"}) {
+      auto* image = Widget<QLabel>(name);
+      QTRY_VERIFY2(image->isVisible(), name);
+      const QImage drawn = image->pixmap().toImage();
+      QVERIFY2(!drawn.isNull() && qAlpha(drawn.pixel(drawn.width() / 2, drawn.height() / 2)) > 128, name);
+      pictures << drawn.cacheKey();
+    }
+    for (const char* name : {"Image_7", "Image_82"}) pictures << Widget<QLabel>(name)->pixmap().toImage().cacheKey();
+    QCOMPARE(pictures.size(), 4);
   }
 
   // Qt's own buttons follow the user's language where Qt has a translation
