@@ -31,13 +31,20 @@
 namespace zorvan::desktop {
 
 bool InstallQtTranslations(const QLocale& locale) {
-  // Owned by the application from here on; one per language installed.
+  // One translation of Qt at a time: the one of the language last asked for.
+  static QPointer<QTranslator> installed;
+  if (installed != nullptr) {
+    QCoreApplication::removeTranslator(installed);
+    delete installed;
+  }
+  // Owned by the application from here on.
   auto* translator = new QTranslator(QCoreApplication::instance());
   if (!translator->load(locale, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     delete translator;
     return false;
   }
   QCoreApplication::installTranslator(translator);
+  installed = translator;
   return true;
 }
 
@@ -197,7 +204,15 @@ void Desktop::Start() {
 }
 
 void Desktop::ScheduleIdle() {
-  QTimer::singleShot(0, this, [this] { shell_->ApplicationEventsIdle(); });
+  QTimer::singleShot(0, this, [this] {
+    shell_->ApplicationEventsIdle();
+    // Qt's own buttons speak the language the program was just given.
+    const std::string tag = app_.language.LoadedLanguageTag();
+    if (tag != qt_language_) {
+      qt_language_ = tag;
+      InstallQtTranslations(QLocale(QString::fromStdString(tag).replace('-', '_')));
+    }
+  });
 }
 
 // ----- Keys and the mouse -----

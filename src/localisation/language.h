@@ -77,6 +77,12 @@ class LanguageState {
   // the table may then hold what was read before the failure.
   bool LoadLanguageFile(const std::string& name);
 
+  // The language tag ("pl-PL") of the locale whose three-letter
+  // abbreviation is the extension of LoadedLanguageFile, so that what the
+  // view adds of its own (the buttons of its toolkit) speaks the program's
+  // language; empty when no locale has that abbreviation.
+  std::string LoadedLanguageTag() const;
+
   // Whether `name` names an existing language file in the program directory.
   bool LanguageFileExists(const std::string& name) const;
 

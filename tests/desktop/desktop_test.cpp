@@ -515,6 +515,22 @@ class DesktopTest : public QObject {
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QString("&Tak"));
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&No"), QString("&Nie"));
     QVERIFY(!InstallQtTranslations(QLocale(QLocale::Icelandic, QLocale::Iceland)));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QString("&Yes"));
+  }
+
+  // After each language application Qt's buttons speak the program's
+  // language, whatever the system's.
+  void qtButtonsFollowTheProgramsLanguage() {
+    if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_de.qm"))
+      QSKIP("Qt's translations are not installed");
+    const std::pair<const char*, const char*> cases[] = {
+        {"ZORVANL.DEU", "&Ja"}, {"ZORVANL.ENU", "&Yes"}, {"ZORVANL.PLK", "&Tak"}};
+    for (const auto& [file, yes] : cases) {
+      app->language.LanguageFileToApply = file;
+      app->language.LanguagePending = true;
+      desktop->ScheduleIdle();
+      QTRY_COMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QString(yes));
+    }
   }
 };
 
