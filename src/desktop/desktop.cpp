@@ -52,11 +52,40 @@ namespace {
 
 QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
-// "*.ZRV (*.ZRV);;*.* (*.*)": the dialog's type list in Qt's notation.
-QString FilterText(const std::vector<shell::FileFilter>& filters) {
-  QStringList parts;
-  for (const shell::FileFilter& f : filters) parts << Q(f.description) + " (" + Q(f.pattern) + ")";
-  return parts.join(";;");
+// A pattern that matches names without regard to case, as the program's
+// file names do: "*.ZRV" lists "a.zrv" too ("*.[zZ][rR][vV]").
+QString CaseBlindPattern(std::string_view pattern) {
+  QString blind;
+  for (const QChar c : Q(pattern)) {
+    if (c.toLower() != c.toUpper())
+      blind += QStringLiteral("[%1%2]").arg(c.toLower(), c.toUpper());
+    else
+      blind += c;
+  }
+  return blind;
+}
+
+// The dialog's type list: each entry shows its pattern as the program
+// gives it ("*.ZRV") and lists by the case-blind one.
+QStringList NameFilters(const std::vector<shell::FileFilter>& filters) {
+  QStringList list;
+  for (const shell::FileFilter& f : filters) list << Q(f.description) + " (" + CaseBlindPattern(f.pattern) + ")";
+  return list;
+}
+
+// The file dialog, opening or saving; the chosen name, or nothing on Cancel.
+std::optional<std::string> AskFileName(QFileDialog::AcceptMode mode, const std::vector<shell::FileFilter>& filters) {
+  QFileDialog dialog(QApplication::activeWindow());
+  dialog.setObjectName(mode == QFileDialog::AcceptOpen ? "OpenDialog" : "SaveDialog");
+  dialog.setAcceptMode(mode);
+  dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  // No overwrite question: the previous file is kept as the backup.
+  dialog.setOptions(QFileDialog::DontConfirmOverwrite | QFileDialog::HideNameFilterDetails);
+  dialog.setNameFilters(NameFilters(filters));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  const QString name = dialog.selectedFiles().front();
+  if (name.isEmpty()) return std::nullopt;
+  return name.toStdString();
 }
 
 // The drawing of each arrangement on its tab, in the free space between the
@@ -305,19 +334,11 @@ void Desktop::ShowMessage(const std::string& text) {
 }
 
 std::optional<std::string> Desktop::OpenFileName(const std::vector<shell::FileFilter>& filters) {
-  const QString name = QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), QString(),
-                                                    FilterText(filters));
-  if (name.isEmpty()) return std::nullopt;
-  return name.toStdString();
+  return AskFileName(QFileDialog::AcceptOpen, filters);
 }
 
 std::optional<std::string> Desktop::SaveFileName(const std::vector<shell::FileFilter>& filters) {
-  // No overwrite question: the previous file is kept as the backup.
-  const QString name = QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(), QString(),
-                                                    FilterText(filters), nullptr,
-                                                    QFileDialog::DontConfirmOverwrite);
-  if (name.isEmpty()) return std::nullopt;
-  return name.toStdString();
+  return AskFileName(QFileDialog::AcceptSave, filters);
 }
 
 void Desktop::PrintReport() {

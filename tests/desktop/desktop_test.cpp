@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -368,6 +370,59 @@ class DesktopTest : public QObject {
     desktop->MainWindow().close();
     QVERIFY(!desktop->MainWindow().isVisible());
     QVERIFY(ended);
+  }
+
+  // Save as and Open through the real file dialogs, answered as a user
+  // would: the two types, names matched without regard to case, Cancel
+  // doing nothing.
+  void projectThroughTheFileDialogs() {
+    QStringList filters_seen;
+    // Answers the next file dialog with `file` (empty: Cancel); a question
+    // on the way (whether to drop the changes) is answered Yes.
+    auto answer = [this, &filters_seen](const QString& file) {
+      auto* poll = new QTimer(this);
+      connect(poll, &QTimer::timeout, poll, [poll, file, &filters_seen] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+          box->button(QMessageBox::Yes)->click();
+        } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+          filters_seen = dialog->nameFilters();
+          if (file.isEmpty()) {
+            dialog->reject();
+          } else {
+            dialog->selectFile(file);
+            static_cast<QDialog*>(dialog)->accept();
+          }
+          poll->deleteLater();
+        }
+      });
+      poll->start(10);
+    };
+    auto& main = *app->FormKompensacja;
+    auto* length = Widget<QLineEdit>("EditLL1");
+    length->selectAll();
+    QTest::keyClicks(length, "44");
+    answer(dir->filePath("projekt"));
+    main.ActionZapiszJako->Execute();
+    // The program gives the project its extension.
+    QVERIFY(QFile::rename(dir->filePath("projekt.ZRV"), dir->filePath("projekt.zrv")));
+    QCOMPARE(filters_seen.size(), 2);
+    // The ".ZRV" type lists "projekt.zrv" as well as "PROJEKT.ZRV".
+    const QString pattern = filters_seen.front().section('(', 1).chopped(1);
+    for (const char* name : {"projekt.zrv", "PROJEKT.ZRV", "Projekt.Zrv"})
+      QVERIFY2(QRegularExpression(QRegularExpression::wildcardToRegularExpression(pattern)).match(name).hasMatch(),
+               name);
+    QVERIFY(!QRegularExpression(QRegularExpression::wildcardToRegularExpression(pattern)).match("a.zr").hasMatch());
+    QVERIFY(filters_seen.back().startsWith("*.* ("));
+
+    length->selectAll();
+    QTest::keyClicks(length, "55");
+    answer(QString());
+    main.ActionOtworz->Execute();
+    QCOMPARE(length->text(), QString("55"));
+    answer(dir->filePath("projekt.zrv"));
+    main.ActionOtworz->Execute();
+    QCOMPARE(length->text(), QString("44"));
   }
 
   // The mouse over a component shows its hint in the bottom bar.
