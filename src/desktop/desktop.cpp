@@ -96,12 +96,15 @@ struct TabPicture {
   const char* tab;
   const char* file;
   QRect area;
+  // The drawing's letter that a label of the tab writes in its place (the
+  // label's name is the letter's id in the drawing), if any.
+  const char* label = nullptr;
 };
 constexpr TabPicture kTabPictures[] = {
     {"TabSheetKompensacjaL", ":/pictures/kompensacja_l.svg", QRect(215, 8, 380, 220)},
     {"TabSheetKompensacjaU", ":/pictures/kompensacja_u.svg", QRect(215, 8, 380, 220)},
     {"TabSheetKompensacjaZ", ":/pictures/kompensacja_z.svg", QRect(215, 8, 380, 220)},
-    {"TabSheetBrakKompensacji", ":/pictures/brak_kompensacji.svg", QRect(215, 40, 380, 150)},
+    {"TabSheetBrakKompensacji", ":/pictures/brak_kompensacji.svg", QRect(215, 40, 380, 150), "LabelBrakL"},
     {"TabSheetKompensatorMieszkowy", ":/pictures/kompensator_mieszkowy.svg", QRect(232, 62, 370, 146)},
     {"TabSheetKompensacjaUzPS", ":/pictures/kompensacja_2z.svg", QRect(215, 8, 380, 220)},
 };
@@ -110,9 +113,11 @@ void AddTabPictures(QWidget& window) {
   for (const TabPicture& p : kTabPictures) {
     auto* tab = window.findChild<QWidget*>(p.tab);
     if (tab == nullptr) continue;
-    auto* picture = new SvgLabel(QString(p.file), tab);
+    const QStringList labels = p.label != nullptr ? QStringList{p.label} : QStringList{};
+    auto* picture = new SvgLabel(QString(p.file), labels, tab);
     picture->setGeometry(p.area);
     picture->setProperty("zorvanPicture", QString(p.file));
+    picture->setProperty("zorvanPictureLabels", labels);
     picture->lower();
   }
 }

@@ -2,7 +2,9 @@
 
 #include <QIconEngine>
 #include <QPainter>
+#include <QFile>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 #include <utility>
 
@@ -15,10 +17,16 @@ static void InitPictureResources() {
 
 namespace zorvan::desktop {
 
-QPixmap SvgPixmap(const QString& file, QSize size, qreal ratio) {
+QPixmap SvgPixmap(const QString& file, QSize size, qreal ratio, const QStringList& omitted) {
   static const bool resources = (InitPictureResources(), true);
   (void)resources;
-  QSvgRenderer renderer(file);
+  QFile source(file);
+  if (!source.open(QIODevice::ReadOnly)) return {};
+  QString svg = QString::fromUtf8(source.readAll());
+  for (const QString& id : omitted)
+    svg.remove(QRegularExpression(QStringLiteral("<text\\b[^>]*\\bid=\"%1\"[^>]*>.*?</text>").arg(id),
+                                  QRegularExpression::DotMatchesEverythingOption));
+  QSvgRenderer renderer(svg.toUtf8());
   if (!renderer.isValid() || size.isEmpty()) return {};
   QPixmap pixmap(size * ratio);
   pixmap.setDevicePixelRatio(ratio);
@@ -60,7 +68,7 @@ class SvgIconEngine final : public QIconEngine {
 }  // namespace
 
 void SvgLabel::showEvent(QShowEvent* event) {
-  if (pixmap().isNull()) setPixmap(SvgPixmap(file_, size(), devicePixelRatioF()));
+  if (pixmap().isNull()) setPixmap(SvgPixmap(file_, size(), devicePixelRatioF(), omitted_));
   QLabel::showEvent(event);
 }
 

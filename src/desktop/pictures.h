@@ -8,13 +8,17 @@
 #include <QPixmap>
 #include <QSize>
 #include <QString>
+#include <QStringList>
+#include <utility>
 
 namespace zorvan::desktop {
 
 // `file` (a resource path) drawn into `size` logical pixels at `ratio`
 // device pixels per logical pixel, keeping its proportions and centred;
-// the rest is transparent. A null pixmap when the file cannot be drawn.
-QPixmap SvgPixmap(const QString& file, QSize size, qreal ratio = 1.0);
+// the rest is transparent. The text elements whose id is in `omitted` are
+// left out: the window writes those with its own labels. A null pixmap when
+// the file cannot be drawn.
+QPixmap SvgPixmap(const QString& file, QSize size, qreal ratio = 1.0, const QStringList& omitted = {});
 
 // The picture of a command's image index (the window's image list); a
 // null icon for an index that has none.
@@ -28,7 +32,8 @@ QString WarningPictureFile(const QString& indicator);
 // drawings of the tabs not yet opened cost nothing at start-up.
 class SvgLabel : public QLabel {
  public:
-  SvgLabel(const QString& file, QWidget* parent) : QLabel(parent), file_(file) {}
+  SvgLabel(const QString& file, QStringList omitted, QWidget* parent)
+      : QLabel(parent), file_(file), omitted_(std::move(omitted)) {}
   const QString& File() const { return file_; }
 
  protected:
@@ -36,6 +41,7 @@ class SvgLabel : public QLabel {
 
  private:
   QString file_;
+  QStringList omitted_;
 };
 
 }  // namespace zorvan::desktop

@@ -523,8 +523,12 @@ class DesktopTest : public QObject {
       for (int y = 0; y < image.height(); y += 2)
         for (int x = 0; x < image.width(); x += 2) inked += qAlpha(image.pixel(x, y)) > 128 ? 1 : 0;
       QVERIFY2(inked > 200, qPrintable(tab->objectName()));
+      // Only the labels that write the drawing's letters lie on it.
+      const QStringList on_picture = picture->property("zorvanPictureLabels").toStringList();
       for (const QWidget* w : tab->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (w != picture)
+        if (on_picture.contains(w->objectName()))
+          QVERIFY2(picture->geometry().contains(w->geometry()), qPrintable(w->objectName()));
+        else if (w != picture)
           QVERIFY2(!w->geometry().intersects(picture->geometry()),
                    qPrintable(tab->objectName() + ": the drawing covers " + w->objectName()));
       if (!grab_dir.isEmpty()) {
