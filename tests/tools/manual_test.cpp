@@ -39,7 +39,7 @@ const std::vector<Manual>& Manuals() {
       {"ZORVANFIXH.ENU",
        "enu.txt",
        {"“Stress σ [MPa]”", "“Compensation effectiveness [%]”", "“Bellows compensator”", "“β=”",
-        "“Close the program?”", "cm²", "90° + β"},
+        "“Close the program?”", "cm²", "90° + β", "“Przekroczone naprężenia w przewodzie.”"},
        "–·×"},
       {"ZORVANFIXH.DEU",
        "deu.txt",
