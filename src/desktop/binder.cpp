@@ -290,6 +290,9 @@ void Binder::Bind(forms::Component& c, QObject& object) {
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->verticalHeader()->setVisible(false);
     table->horizontalHeader()->setStretchLastSection(true);
+    // The column titles stay as they are whatever cell is current (Qt would
+    // set the current column's title in bold).
+    table->horizontalHeader()->setHighlightSections(false);
     // The eight rows and both columns fit the table: nothing scrolls.
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
