@@ -325,9 +325,8 @@ std::optional<std::string> Desktop::SaveFileName(const std::vector<shell::FileFi
   return name.toStdString();
 }
 
-void Desktop::PrintReport() {
-  // The report's page is built by a later piece of the shell; nothing to
-  // print until then.
+shell::UiServices::PrintResult Desktop::PrintReport(const report::Page&, const report::MakerTexts&, std::string&) {
+  return PrintResult::Cancelled;
 }
 
 void Desktop::OpenUrl(const std::string& url) { QDesktopServices::openUrl(QUrl(Q(url))); }

@@ -70,7 +70,7 @@ class Desktop final : public QObject, public shell::UiServices {
   void ShowMessage(const std::string& text) override;
   std::optional<std::string> OpenFileName(const std::vector<shell::FileFilter>& filters) override;
   std::optional<std::string> SaveFileName(const std::vector<shell::FileFilter>& filters) override;
-  void PrintReport() override;
+  PrintResult PrintReport(const report::Page& page, const report::MakerTexts& maker, std::string& error) override;
   void OpenUrl(const std::string& url) override;
   int TextWidth(std::string_view text, const shell::Font& font) override;
   void ShowModal(forms::Form& window) override;
