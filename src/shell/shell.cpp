@@ -155,8 +155,8 @@ void Shell::ActionZapiszJakoExecute() {
     services_.ShowMessage(Messages().BladZapisuPliku->Caption() + ": " + *name);
 }
 
-report::MakerTexts Shell::ReportMakerTexts() const {
-  return {settings_.Name, settings_.PostalAddress, settings_.WebDomain, settings_.MailAddress};
+report::MakerTexts ReportMakerTexts(const MakerSettings& settings) {
+  return {settings.Name, settings.PostalAddress, settings.WebDomain, settings.MailAddress};
 }
 
 void Shell::ActionDrukujExecute() {
@@ -173,7 +173,7 @@ void Shell::ActionDrukujExecute() {
     return;
   }
   std::string error;
-  if (services_.PrintReport(report.page, ReportMakerTexts(), error) == UiServices::PrintResult::Failed)
+  if (services_.PrintReport(report.page, ReportMakerTexts(settings_), error) == UiServices::PrintResult::Failed)
     services_.ShowMessage(Messages().Label_Blad_Drukarki->Caption());
 }
 

@@ -41,6 +41,9 @@ struct MakerSettings {
   std::string ContactLine = "ZORVAN TERMOWAL · www.zorvan.example · biuro@zorvan.example";
 };
 
+// The maker's texts of the printed report's header pictures.
+report::MakerTexts ReportMakerTexts(const MakerSettings& settings);
+
 // The project name of a calculation never opened or saved; Save asks for a
 // name while the project still has it.
 inline constexpr std::string_view kUntitledProject = "BezNazwy.Zrv";
@@ -169,8 +172,7 @@ class Shell {
   // one is chosen. Skins are not applied yet; the choice is only recorded.
   const std::string& ChosenSkin() const noexcept { return skin_; }
   const MakerSettings& Settings() const noexcept { return settings_; }
-  // The maker's texts of the printed report's header pictures.
-  report::MakerTexts ReportMakerTexts() const;
+
 
  private:
   TFormKompensacja& Main() const { return *app_.FormKompensacja; }
