@@ -24,12 +24,15 @@ packages=(cmake ninja-build g++ pkg-config libgtest-dev libbenchmark-dev libeige
 # The tests are built with clang, whose libFuzzer fuzzes the readers.
 # unrtf: an independent RTF reader that the project-file tests check our
 # files against.
-[ "$mode" = test ] && packages+=(clang libclang-rt-dev unrtf)
+# poppler-utils: pdftotext reads the printed report's PDF files back.
+# fonts-liberation2: Liberation Sans, the report's face where the one its
+# language names (Tahoma) is not installed.
+[ "$mode" = test ] && packages+=(clang libclang-rt-dev unrtf poppler-utils fonts-liberation2)
 # The desktop program needs Qt 6; only a run on a display asks for it (the
 # tests build and pass without Qt).
 display=""
 [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ] && display=yes
-[ "$mode" = run ] && [ -n "$display" ] && packages+=(qt6-base-dev qt6-svg-dev)
+[ "$mode" = run ] && [ -n "$display" ] && packages+=(qt6-base-dev qt6-svg-dev fonts-liberation2)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -22,6 +22,7 @@
 
 class QEventLoop;
 class QLocale;
+class QPrinter;
 
 namespace zorvan::desktop {
 
@@ -61,6 +62,11 @@ class Desktop final : public QObject, public shell::UiServices {
   shell::Shell& GetShell() { return *shell_; }
   FormWindow& MainWindow() { return *windows_.at(app_.FormKompensacja.get()); }
   Binder& MainBinder() { return *binders_.at(app_.FormKompensacja.get()); }
+  // The print dialog: shows it for `printer` (made afresh for every print,
+  // so the default printer is offered each time), owned by the main
+  // window; true on OK. Tests put their own answer here.
+  std::function<bool(QPrinter& printer)> RunPrintDialog;
+
   // Runs the shell's idle step from a zero-time timer: after every event
   // already waiting, as an idle moment would.
   void ScheduleIdle();

@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -316,6 +317,45 @@ class DesktopTest : public QObject {
     // A key no action has stays the edit's own.
     QTest::keyClick(zedit, Qt::Key_A, Qt::ControlModifier);
     QCOMPARE(tabs->currentIndex(), static_cast<int>(kTabU));
+  }
+
+  // Ctrl+P from inside an edit prints the active tab's report: the dialog,
+  // answered here, sends it to a PDF file; Cancel prints nothing.
+  void printsTheReportFromAnEditOrNothingOnCancel() {
+    ChooseMaterialAndPipe();
+    Widget<QTabWidget>("PageControl")->setCurrentIndex(kTabU);
+    const QString pdf = dir->filePath("raport.pdf");
+    int dialogs = 0;
+    bool ok = true;
+    desktop->RunPrintDialog = [&](QPrinter& printer) {
+      ++dialogs;
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(pdf);
+      return ok;
+    };
+    auto* edit = Widget<QLineEdit>("EditUL");
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, "64");
+    QTest::keyClick(edit, Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(dialogs, 1);
+    QCOMPARE(edit->text(), QString("64"));
+    QProcess text;
+    text.start("pdftotext", {"-layout", pdf, "-"});
+    QVERIFY2(text.waitForFinished(60000) && text.exitCode() == 0, "pdftotext (poppler-utils) reads the file");
+    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+    QVERIFY(printed.contains(QString::fromUtf8("OBCIĄŻENIE PUNKTÓW STAŁYCH - Kompensator \"U\"")));
+    QVERIFY(printed.contains("L = 64000mm"));
+    const forms::ValueListEditor& table = *app->FormKompensacja->ValueListEditorU;
+    for (int row = 2; row <= table.RowCount(); ++row)
+      QVERIFY2(printed.contains(QString::fromStdString(table.Key(row) + " ")), table.Key(row).c_str());
+    QVERIFY(printed.contains(QString::fromStdString(table.Value(kStressUtilisation))));
+
+    QVERIFY(QFile::remove(pdf));
+    ok = false;
+    QTest::keyClick(edit, Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(dialogs, 2);
+    QVERIFY(!QFile::exists(pdf));
   }
 
   // A failed check blinks the error label on the model's timer.
