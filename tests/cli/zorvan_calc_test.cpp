@@ -252,6 +252,11 @@ TEST(ZorvanCalc, UsageErrorsAreStatus2WithOneLine) {
       {"--pick", "ComboBoxRura=x"},
       {"--pick", "ComboBoxRura=99"},
       {"--pick", "EditML=0"},
+      {"--set", "DateTimePicker=2026-02-30"},
+      {"--set", "DateTimePicker=15.12.2026"},
+      // The PDF printer is zorvan-report's; this program has no Qt.
+      {"--report", "raport.pdf"},
+      {"--tab", "all", "--report", "raport.pdf"},
       {"--catalogue", "/nonexistent/catalogue.txt"},
       {"--catalogue", "/"},
   };

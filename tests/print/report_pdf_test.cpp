@@ -104,8 +104,9 @@ std::vector<std::pair<std::string, std::string>> Rows(const std::string& out) {
   return rows;
 }
 
-const std::vector<std::string> kInputs = {"--pick", "ComboBoxMaterial=0", "--pick", "ComboBoxRura=5",
-                                          "--pick", "ComboBoxMieszek=0",  "--set",  "DateTimePicker=2026-03-05"};
+const std::vector<std::string> kInputs = {
+    "--pick", "ComboBoxMaterial=0", "--pick", "ComboBoxRura=5", "--pick", "ComboBoxMieszek=0",
+    "--set",  "DateTimePicker=2026-03-05", "--set", "RichEditObiekt=Ciepłownia\nmagistrala 2\r\nodcinek"};
 
 TEST(ReportPdf, TextsLieWhereTheLayoutPutsThemAndShowTheWindowsValues) {
   struct Language {
@@ -134,6 +135,11 @@ TEST(ReportPdf, TextsLieWhereTheLayoutPutsThemAndShowTheWindowsValues) {
       EXPECT_NEAR(words.front().x0, 32, kTolerance);
       EXPECT_NEAR(words.front().y0, 33, kTolerance);
       EXPECT_EQ(TextIn(words, 54, 54, 110), std::string(language.locale).starts_with("en") ? "3/5/2026" : "05.03.2026");
+
+      // The description's lines 3.7 mm apart.
+      EXPECT_EQ(TextIn(words, 38, 54, 210), "Ciepłownia");
+      EXPECT_EQ(TextIn(words, 41.7, 54, 210), "magistrala 2");
+      EXPECT_EQ(TextIn(words, 45.4, 54, 210), "odcinek");
 
       // The headings at their heights; the geometry heading not on tab 3.
       for (double y : {135.0, 165.0, 180.0, 223.0}) EXPECT_NE(TextIn(words, y, 32, 40), "") << y;
