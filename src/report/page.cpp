@@ -85,7 +85,8 @@ std::string_view PictureName(Picture picture) {
   static constexpr std::string_view kNames[] = {"ImagePrnLogo", "ImagePrnOpis", "ImagePrnLogotypy", "ImagePrnWWW",
                                                 "ImagePrnL",    "ImagePrnU",    "ImagePrnZ",        "ImagePrnB",
                                                 "ImagePrnM",    "ImagePrn2Z"};
-  return kNames[static_cast<int>(picture)];
+  const auto index = static_cast<std::size_t>(picture);
+  return index < std::size(kNames) ? kNames[index] : std::string_view("ImagePrn?");
 }
 
 bool WarningMark(int row, std::string_view value, std::string& mark) {

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -238,6 +240,73 @@ TEST(ReportPdf, NoFileWhenTheTabIsInvalidOrThePageCannotBeWritten) {
   std::string head(5, '\0');
   in.read(head.data(), 5);
   EXPECT_EQ(head, "%PDF-");
+}
+
+// A white page of A4 at `dpi` with `page` painted on it.
+QImage Painted(const report::Page& page, int dpi, bool* painted = nullptr, std::string* error = nullptr) {
+  QImage image(static_cast<int>(std::lround(210 / 25.4 * dpi)), static_cast<int>(std::lround(297 / 25.4 * dpi)),
+               QImage::Format_RGB32);
+  image.setDotsPerMeterX(static_cast<int>(std::lround(dpi / 0.0254)));
+  image.setDotsPerMeterY(static_cast<int>(std::lround(dpi / 0.0254)));
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  std::string why;
+  const bool ok = print::PaintPage(painter, page, {}, why);
+  if (painted) *painted = ok;
+  if (error) *error = why;
+  return image;
+}
+
+// The rows of column x that are not white, as [first, last] runs.
+std::vector<std::pair<int, int>> InkRuns(const QImage& image, int x, int from, int to) {
+  std::vector<std::pair<int, int>> runs;
+  for (int y = from; y < to; ++y)
+    if (image.pixel(x, y) != qRgb(255, 255, 255)) {
+      if (!runs.empty() && runs.back().second == y - 1) runs.back().second = y;
+      else runs.emplace_back(y, y);
+    }
+  return runs;
+}
+
+TEST(ReportPaint, RulesArePrinterPixelsAndPlacesFollowTheResolution) {
+  report::Page page;
+  page.font_face = "Tahoma";
+  page.items = {report::Rule{30, 110, 139, 5}, report::Rule{30, 110, 150, 2},
+                report::Image{report::Picture::Logotypy, 22, 11.8, 14.2, 49, true, false}};
+  for (int dpi : {600, 300}) {
+    SCOPED_TRACE(dpi);
+    const QImage image = Painted(page, dpi);
+    const auto px = [dpi](double mm) { return static_cast<int>(std::lround(mm * dpi / 25.4)); };
+    // Both rules in a column at 70 mm: 5 and 2 device pixels from their tops.
+    const std::vector<std::pair<int, int>> rules = {{px(139), px(139) + 4}, {px(150), px(150) + 1}};
+    EXPECT_EQ(InkRuns(image, px(70), px(130), px(160)), rules);
+    // Nothing left of 30 mm or right of 110 mm.
+    EXPECT_TRUE(InkRuns(image, px(30) - 2, px(130), px(160)).empty());
+    EXPECT_TRUE(InkRuns(image, px(110) + 2, px(130), px(160)).empty());
+    // The strip of logotypes, anchored to the right edge: its blue ground
+    // fills from W - 22 mm to W - 7.8 mm.
+    const int strip_left = image.width() - px(22), strip_top = px(11.8) + 2;
+    EXPECT_NE(image.pixel(strip_left + 2, strip_top), qRgb(255, 255, 255));
+    EXPECT_EQ(image.pixel(strip_left - 3, strip_top), qRgb(255, 255, 255));
+    EXPECT_NE(image.pixel(strip_left + px(14.2) - 3, strip_top), qRgb(255, 255, 255));
+    EXPECT_EQ(image.pixel(strip_left + px(14.2) + 3, strip_top), qRgb(255, 255, 255));
+  }
+}
+
+TEST(ReportPaint, AFailureDrawsNoMore) {
+  report::Page page;
+  page.font_face = "Tahoma";
+  page.items = {report::Rule{30, 110, 139, 5},
+                report::Image{static_cast<report::Picture>(99), 35, 67, 100, 63, false, false},
+                report::Rule{30, 110, 150, 2}};
+  bool painted = true;
+  std::string error;
+  const QImage image = Painted(page, 300, &painted, &error);
+  EXPECT_FALSE(painted);
+  EXPECT_NE(error.find("cannot be drawn"), std::string::npos) << error;
+  const auto px = [](double mm) { return static_cast<int>(std::lround(mm * 300 / 25.4)); };
+  const std::vector<std::pair<int, int>> first_only = {{px(139), px(139) + 4}};
+  EXPECT_EQ(InkRuns(image, px(70), px(130), px(160)), first_only);
 }
 
 TEST(ReportPdf, TheFontIsTheNamedFaceOrTheChosenSubstitute) {
