@@ -468,7 +468,8 @@ TEST(ZorvanCalc, SaveNeedsANameWithABase) {
     EXPECT_EQ(r.status, 2) << '"' << name << '"';
     EXPECT_EQ(r.err, "zorvan-calc: --save needs a file name, not \"" + name +
                          "\"\nusage: zorvan-calc [--catalogue FILE] [--lang ZORVANL.XXX] [--echo] [--tab N|all] "
-                         "[--pick LIST=INDEX]... [--set NAME=TEXT]... [--list] [--save FILE] [PROJECT]\n"
+                         "[--pick LIST=INDEX]... [--set NAME=TEXT]... [--list] [--save FILE] "
+                         "[--report FILE.pdf] [PROJECT]\n"
                          "       zorvan-calc --help\n");
     EXPECT_EQ(r.out, "");
   }
