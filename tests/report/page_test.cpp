@@ -194,7 +194,6 @@ TEST(ReportPage, DataLinesUseTheirFormatsAndTheWindowsSeparator) {
     Program p(nullptr, separator);
     const std::string sep(1, separator);
     p.main->EditTemperaturaMontazu->SetText("-15");
-    p.main->EditTemperaturaTechnologiczna->SetText("1150");  // too hot for a result; the data lines stay
     p.main->EditTemperaturaTechnologiczna->SetText("115");
     p.main->EditCisnienie->SetText("16");
     const report::Report r = p.Build(kTabBellows);
