@@ -24,13 +24,17 @@ packages=(cmake ninja-build g++ pkg-config libgtest-dev libbenchmark-dev libeige
 # The tests are built with clang, whose libFuzzer fuzzes the readers.
 # unrtf: an independent RTF reader that the project-file tests check our
 # files against.
-[ "$mode" = test ] && packages+=(clang libclang-rt-dev unrtf)
+# poppler-utils: pdftotext reads the printed report's PDF files back.
+# fonts-liberation2: Liberation Sans, the report's face where the one its
+# language names (Tahoma) is not installed.
+[ "$mode" = test ] && packages+=(clang libclang-rt-dev unrtf poppler-utils)
 # The desktop program needs Qt 6 (with Qt's own translations of its
-# buttons and dialogs). A run asks for it only on a display; the tests
-# always build it and drive its windows on Qt's offscreen platform.
+# buttons and dialogs) and the report's font. A run asks for them only on a
+# display; the tests always build the program and drive its windows on Qt's
+# offscreen platform.
 display=""
 [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ] && display=yes
-qt=(qt6-base-dev qt6-svg-dev qt6-translations-l10n fonts-dejavu-core)
+qt=(qt6-base-dev qt6-svg-dev qt6-translations-l10n fonts-dejavu-core fonts-liberation2)
 [ "$mode" = test ] && packages+=("${qt[@]}")
 [ "$mode" = run ] && [ -n "$display" ] && packages+=("${qt[@]}")
 missing=()

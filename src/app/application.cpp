@@ -20,6 +20,8 @@ Application::Application(const StartupOptions& options)
   FormKompensacja = std::make_unique<TFormKompensacja>(catalogue);
   FormKompensacja->DecimalSeparator =
       options.decimal_separator.value_or(platform::DecimalSeparatorFromEnvironment());
+  FormKompensacja->ShortDatePattern =
+      options.short_date_pattern.value_or(platform::ShortDatePatternFromEnvironment());
   FormKompensacja->EchoMode = options.echo;
   FormKompensacja->LargeDiagonalReporter = options.large_diagonal_reporter;
   FormKompensacja->FormCreate();

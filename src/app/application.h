@@ -32,6 +32,9 @@ struct StartupOptions {
   // The decimal separator to show numbers with; the user's regional settings
   // when not given.
   std::optional<char> decimal_separator;
+  // The short date pattern (platform/regional.h) of the printed report's
+  // date; the user's regional settings when not given.
+  std::optional<std::string> short_date_pattern;
   // Echo every frame calculation into the diagnostic files of the working
   // directory (the desktop program's single parameter ECHO).
   bool echo = false;

@@ -116,6 +116,9 @@ class TFormKompensacja final : public forms::Form {
   // the temperature difference, the result rows): the user's regional
   // setting, which start-up puts here before the window is created.
   char DecimalSeparator = '.';
+  // The user's short date pattern (platform/regional.h), in which the
+  // printed report writes the picker's date; start-up puts it here too.
+  std::string ShortDatePattern = "yyyy-MM-dd";
 
   // Settings of the frame calculations, given by the program that owns the
   // window (Application, from its StartupOptions) before the first

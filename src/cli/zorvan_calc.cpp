@@ -4,7 +4,10 @@
 #include <optional>
 
 #include "app/application.h"
+#include "platform/regional.h"
 #include "project/konfig_zrv.h"
+#include "report/page.h"
+#include "shell/shell.h"
 #include "text/chars.h"
 #include "text/numbers.h"
 
@@ -13,7 +16,7 @@ namespace {
 
 const char* const kUsage =
     "usage: zorvan-calc [--catalogue FILE] [--lang ZORVANL.XXX] [--echo] [--tab N|all] [--pick LIST=INDEX]... "
-    "[--set NAME=TEXT]... [--list] [--save FILE] [PROJECT]\n"
+    "[--set NAME=TEXT]... [--list] [--save FILE] [--report FILE.pdf] [PROJECT]\n"
     "       zorvan-calc --help";
 
 const char* const kHelp =
@@ -27,12 +30,16 @@ const char* const kHelp =
     "                      all six; by default the active tab (the project's, else the bellows)\n"
     "  --pick LIST=INDEX   choose item INDEX (from 0) of ComboBoxMaterial, ComboBoxRura or\n"
     "                      ComboBoxMieszek, as a user would\n"
-    "  --set NAME=TEXT     type TEXT into the input NAME (EditTemperaturaMontazu, EditML, ...)\n"
+    "  --set NAME=TEXT     type TEXT into the input NAME (EditTemperaturaMontazu, EditML, ...);\n"
+    "                      RichEditObiekt takes the description's lines separated by newlines,\n"
+    "                      DateTimePicker a date YYYY-MM-DD\n"
     "  --list              print the inputs --set takes with their texts and the items --pick can\n"
     "                      choose with their indices, as they are after PROJECT, the picks and the\n"
     "                      sets; tabs are then computed only when --tab is given\n"
     "  --save FILE         then save the inputs as a project file (extension .ZRV, the previous file\n"
     "                      kept as .BAK)\n"
+    "  --report FILE.pdf   write the printed report of the tab computed (--tab N, else the active\n"
+    "                      tab) as a PDF file (zorvan-report; zorvan-calc has no PDF printer)\n"
     "  PROJECT             first load this project file, as the Open command does\n"
     "  --help              print this help\n"
     "\n"
@@ -41,7 +48,9 @@ const char* const kHelp =
     "the warnings raised.\n"
     "\n"
     "Exit status: 0 when no computed tab stopped at a check, 1 when one did, 2 for a usage error, a\n"
-    "catalogue, language or project file that cannot be read, or a save that failed.\n";
+    "catalogue, language or project file that cannot be read, or a save that failed. With --report:\n"
+    "1 when the tab has no valid result (its message on standard error, no file), 2 when the report\n"
+    "cannot be made or written (\"Błąd wydruku!\" and the reason, no file).\n";
 
 struct Step {
   bool pick;  // --pick, else --set
@@ -56,6 +65,7 @@ struct Options {
   bool echo = false;
   std::optional<std::string> project;
   std::optional<std::string> save;
+  std::optional<std::string> report;
   bool list = false;
   bool help = false;
 };
@@ -101,6 +111,10 @@ Options Parse(const std::vector<std::string>& args) {
       // A name without a base ("", "folder/") would save a hidden ".ZRV".
       const std::string base = ChangeFileExt(*o.save, "");
       if (base.empty() || base.back() == '/') throw UsageError{"--save needs a file name, not \"" + *o.save + "\""};
+    } else if (a == "--report") {
+      o.report = value();
+      if (o.report->empty() || o.report->back() == '/')
+        throw UsageError{"--report needs a file name, not \"" + *o.report + "\""};
     } else if (a == "--list") {
       o.list = true;
     } else if (a == "--help" || a == "-h") {
@@ -113,7 +127,20 @@ Options Parse(const std::vector<std::string>& args) {
       throw UsageError{"one project file only, not also \"" + a + "\""};
     }
   }
+  if (o.report && o.tab && *o.tab < 0) throw UsageError{"--report prints one tab, not all"};
   return o;
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t nl; (nl = text.find('\n', start)) != std::string::npos; start = nl + 1) {
+    std::string line = text.substr(start, nl - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(std::move(line));
+  }
+  if (start < text.size()) lines.push_back(text.substr(start));
+  return lines;
 }
 
 void Apply(TFormKompensacja& form, const Step& step) {
@@ -128,6 +155,13 @@ void Apply(TFormKompensacja& form, const Step& step) {
       throw UsageError{"--pick: " + step.name + " has no item \"" + step.value + "\" (it has " +
                        std::to_string(list->Count()) + ")"};
     list->UserSelect(*index);
+  } else if (step.name == "RichEditObiekt") {
+    form.RichEditObiekt->SetLines(SplitLines(step.value));
+  } else if (step.name == "DateTimePicker") {
+    std::int64_t seconds = 0;
+    if (!platform::LocalNoonOfDate(step.value, seconds))
+      throw UsageError{"--set: DateTimePicker takes a date YYYY-MM-DD, not \"" + step.value + "\""};
+    form.DateTimePicker->SetDateTime(seconds);
   } else {
     auto* edit = form.FindAs<forms::Edit>(step.name);
     if (!edit) throw UsageError{"--set: no edit \"" + step.name + "\""};
@@ -169,13 +203,15 @@ bool PrintTab(TFormKompensacja& form, int tab, std::ostream& out) {
 }  // namespace
 
 int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-            const std::string& program_directory) {
+            const std::string& program_directory, const ReportWriter& report_writer) {
   try {
     const Options options = Parse(args);
     if (options.help) {
       out << kUsage << "\n\n" << kHelp;
       return 0;
     }
+    if (options.report && !report_writer)
+      throw UsageError{"--report makes a PDF file, which zorvan-report does with the same arguments"};
     StartupOptions startup;
     startup.program_directory = program_directory;
     startup.catalogue_path = options.catalogue;
@@ -227,7 +263,7 @@ int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostrea
 
     std::vector<int> tabs;
     if (!options.tab) {
-      if (!options.list) tabs.push_back(form.PageControl->ActivePageIndex());
+      if (!options.list || options.report) tabs.push_back(form.PageControl->ActivePageIndex());
     } else if (*options.tab < 0) tabs = {kTabL, kTabU, kTabZ, kTabNoCompensation, kTabBellows, kTabDoubleZ};
     else tabs.push_back(*options.tab);
     bool stopped = false;
@@ -242,6 +278,20 @@ int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     out.flush();
     if (options.save && !SaveProjectFile(app, *options.save, &reason))
       return file_error(app.FormRoboczy->BladZapisuPliku, *options.save);
+    if (options.report) {
+      // The tab just computed, as the print command recalculates first.
+      const report::Report page = report::BuildReport(form, *app.FormRoboczy, tabs.front());
+      if (page.outcome == report::Outcome::InvalidData) {
+        err << page.message << '\n';
+        return 1;
+      }
+      std::string error = page.reason;
+      if (page.outcome == report::Outcome::Failed ||
+          !report_writer(*options.report, page.page, shell::ReportMakerTexts(shell::MakerSettings{}), error)) {
+        err << app.FormRoboczy->Label_Blad_Drukarki->Caption() << ": " << *options.report << ": " << error << '\n';
+        return 2;
+      }
+    }
     return stopped ? 1 : 0;
   } catch (const UsageError& e) {
     err << "zorvan-calc: " << e.message << '\n' << kUsage << '\n';

@@ -2,7 +2,7 @@
 // The headless calculator:
 //
 //   zorvan-calc [--catalogue FILE] [--lang ZORVANL.XXX] [--echo] [--tab N|all] [--pick LIST=INDEX]...
-//               [--set NAME=TEXT]... [--list] [--save FILE] [PROJECT]
+//               [--set NAME=TEXT]... [--list] [--save FILE] [--report FILE.pdf] [PROJECT]
 //   zorvan-calc --help
 //
 // Starts the program headless (catalogue, windows, catalogue lists; with
@@ -19,7 +19,18 @@
 // and selection, and then computes tabs only when --tab is given. --help
 // prints the options and does nothing else. --save then writes the inputs as a
 // project file (extension ".ZRV", the previous file kept as ".BAK"). It
-// never reads or writes the state file. With --echo every frame calculation
+// never reads or writes the state file. --set RichEditObiekt=TEXT sets the
+// description's lines (separated by newlines), --set DateTimePicker=YYYY-MM-DD
+// the date.
+//
+// --report FILE.pdf writes the printed report of the tab computed (one tab:
+// --tab N or the active one) as a PDF file, through the ReportWriter the
+// program gives; a program without one (zorvan-calc, which links no Qt)
+// refuses it as a usage error and names zorvan-report. When the tab has no
+// valid result its invalid-data message goes to standard error and the
+// status is 1; when the page cannot be made or written, "Błąd wydruku!" (in
+// the language applied), ": " and the reason, and the status is 2. No file,
+// and no part of one, is left under the name then. With --echo every frame calculation
 // writes its diagnostic files into the working directory.
 //
 // Exit status: 0 when no computed tab stopped at a check, 1 when one did, 2
@@ -29,14 +40,23 @@
 // and the reason) or a save that failed ("Błąd zapisu pliku: " and the name,
 // then ": " and the reason).
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "report/page.h"
+
 namespace zorvan::cli {
 
-// `program_directory` stands for the executable's directory when not empty.
+// Writes the report's page as a PDF file at `path`, safely; false with
+// `error` set when it could not.
+using ReportWriter = std::function<bool(const std::string& path, const report::Page& page,
+                                        const report::MakerTexts& maker, std::string& error)>;
+
+// `program_directory` stands for the executable's directory when not empty;
+// `report_writer`, when given, makes --report's PDF files.
 int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-            const std::string& program_directory = {});
+            const std::string& program_directory = {}, const ReportWriter& report_writer = {});
 
 }  // namespace zorvan::cli

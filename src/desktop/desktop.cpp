@@ -20,6 +20,9 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStyle>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QTimer>
 #include <QUrl>
 #include <cmath>
@@ -27,6 +30,7 @@
 
 #include "desktop/bar_widget.h"
 #include "desktop/pictures.h"
+#include "print/report_painter.h"
 
 namespace zorvan::desktop {
 
@@ -148,6 +152,10 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 }
 
 Desktop::Desktop(Application& app) : app_(app) {
+  RunPrintDialog = [this](QPrinter& printer) {
+    QPrintDialog dialog(&printer, &MainWindow());
+    return dialog.exec() == QDialog::Accepted;
+  };
   shell_ = std::make_unique<shell::Shell>(app_, *this);
   static const bool accessible_windows = (QAccessible::installFactory(FormWindowAccessible), true);
   (void)accessible_windows;
@@ -346,9 +354,29 @@ std::optional<std::string> Desktop::SaveFileName(const std::vector<shell::FileFi
   return AskFileName(QFileDialog::AcceptSave, filters);
 }
 
-void Desktop::PrintReport() {
-  // The report's page is built by a later piece of the shell; nothing to
-  // print until then.
+shell::UiServices::PrintResult Desktop::PrintReport(const report::Page& page, const report::MakerTexts& maker,
+                                                    std::string& error) {
+  // The printer's own resolution: the millimetres become its pixels.
+  QPrinter printer(QPrinter::HighResolution);
+  if (!RunPrintDialog(printer)) return PrintResult::Cancelled;
+  printer.setDocName(QString::fromStdString(page.document_name));
+  printer.setCopyCount(1);
+  QPainter painter;
+  if (!painter.begin(&printer)) {
+    error = "the printer cannot start the document";
+    return PrintResult::Failed;
+  }
+  if (!print::PaintPage(painter, page, maker, error)) {
+    // The job is abandoned at the spooler: no half page is printed.
+    printer.abort();
+    painter.end();
+    return PrintResult::Failed;
+  }
+  if (!painter.end()) {
+    error = "the printer cannot finish the document";
+    return PrintResult::Failed;
+  }
+  return PrintResult::Printed;
 }
 
 void Desktop::OpenUrl(const std::string& url) { QDesktopServices::openUrl(QUrl(Q(url))); }

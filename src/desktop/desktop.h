@@ -22,6 +22,7 @@
 
 class QEventLoop;
 class QLocale;
+class QPrinter;
 
 namespace zorvan::desktop {
 
@@ -61,6 +62,11 @@ class Desktop final : public QObject, public shell::UiServices {
   shell::Shell& GetShell() { return *shell_; }
   FormWindow& MainWindow() { return *windows_.at(app_.FormKompensacja.get()); }
   Binder& MainBinder() { return *binders_.at(app_.FormKompensacja.get()); }
+  // The print dialog: shows it for `printer` (made afresh for every print,
+  // so the default printer is offered each time), owned by the main
+  // window; true on OK. Tests put their own answer here.
+  std::function<bool(QPrinter& printer)> RunPrintDialog;
+
   // Runs the shell's idle step from a zero-time timer: after every event
   // already waiting, as an idle moment would.
   void ScheduleIdle();
@@ -70,7 +76,7 @@ class Desktop final : public QObject, public shell::UiServices {
   void ShowMessage(const std::string& text) override;
   std::optional<std::string> OpenFileName(const std::vector<shell::FileFilter>& filters) override;
   std::optional<std::string> SaveFileName(const std::vector<shell::FileFilter>& filters) override;
-  void PrintReport() override;
+  PrintResult PrintReport(const report::Page& page, const report::MakerTexts& maker, std::string& error) override;
   void OpenUrl(const std::string& url) override;
   int TextWidth(std::string_view text, const shell::Font& font) override;
   void ShowModal(forms::Form& window) override;

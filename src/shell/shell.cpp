@@ -163,7 +163,27 @@ void Shell::ActionZapiszJakoExecute() {
     services_.ShowMessage(Messages().BladZapisuPliku->Caption() + ": " + *name);
 }
 
-void Shell::ActionDrukujExecute() { services_.PrintReport(); }
+report::MakerTexts ReportMakerTexts(const MakerSettings& settings) {
+  return {settings.Name, settings.PostalAddress, settings.WebDomain, settings.MailAddress};
+}
+
+void Shell::ActionDrukujExecute() {
+  // The report always shows fresh results of the tab in front.
+  TFormKompensacja& main = Main();
+  const int tab = main.PageControl->ActivePageIndex();
+  main.Recalculate(tab);
+  const report::Report report = report::BuildReport(main, Messages(), tab);
+  if (report.outcome != report::Outcome::Ready) {
+    // The invalid-data message of the tab, or the print error when the
+    // page cannot be made: then no dialog is shown at all, rather than a
+    // page printed half.
+    services_.ShowMessage(report.message);
+    return;
+  }
+  std::string error;
+  if (services_.PrintReport(report.page, ReportMakerTexts(settings_), error) == UiServices::PrintResult::Failed)
+    services_.ShowMessage(Messages().Label_Blad_Drukarki->Caption());
+}
 
 void Shell::ActionPomocExecute() {
   TFormPOMOC& help = *app_.FormPOMOC;

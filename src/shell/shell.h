@@ -21,6 +21,7 @@
 #include "app/application.h"
 #include "forms/form.h"
 #include "localisation/form_roboczy.h"
+#include "report/page.h"
 #include "shell/menu_bar.h"
 #include "shell/ui_services.h"
 
@@ -30,12 +31,18 @@ namespace zorvan::shell {
 // window's own hint, in bold (it holds the web domain), and a click on the
 // bar opens the web address; the about box writes to the mail address.
 struct MakerSettings {
+  // The maker's name and postal address, on the printed report's header.
+  std::string Name = "ZORVAN TERMOWAL";
+  std::string PostalAddress = "ul. Przykładowa 1, 00-001 Warszawa";
   std::string WebAddress = "https://www.zorvan.example/";
   std::string WebDomain = "zorvan.example";
   // The about box's design names the same address in its hint.
   std::string MailAddress = zorvan::MakerMailAddress;
   std::string ContactLine = "ZORVAN TERMOWAL · www.zorvan.example · biuro@zorvan.example";
 };
+
+// The maker's texts of the printed report's header pictures.
+report::MakerTexts ReportMakerTexts(const MakerSettings& settings);
 
 // The project name of a calculation never opened or saved; Save asks for a
 // name while the project still has it.
@@ -166,6 +173,7 @@ class Shell {
   // one is chosen. Skins are not applied yet; the choice is only recorded.
   const std::string& ChosenSkin() const noexcept { return skin_; }
   const MakerSettings& Settings() const noexcept { return settings_; }
+
 
  private:
   TFormKompensacja& Main() const { return *app_.FormKompensacja; }

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "forms/form.h"
+#include "report/page.h"
 
 namespace zorvan::shell {
 
@@ -62,10 +63,15 @@ class UiServices {
   virtual std::optional<std::string> OpenFileName(const std::vector<FileFilter>& filters) = 0;
   virtual std::optional<std::string> SaveFileName(const std::vector<FileFilter>& filters) = 0;
 
-  // The printed report of the active tab. (The report's content is built
-  // by a later piece of the shell; until then the view has nothing to
-  // print.)
-  virtual void PrintReport() = 0;
+  // Shows the system's print dialog owned by the main window, the default
+  // printer chosen (nothing else preset; the number of copies is not used),
+  // and on OK draws `page` as one page of one document named by the page.
+  // The header pictures show the maker's texts of `maker`. Cancel prints
+  // nothing and shows nothing. On any failure while the page is drawn the
+  // rest is not drawn, the job is abandoned where the printer allows, and
+  // `error` says why. The view shows no message itself.
+  enum class PrintResult { Printed, Cancelled, Failed };
+  virtual PrintResult PrintReport(const report::Page& page, const report::MakerTexts& maker, std::string& error) = 0;
 
   // Asks the system to open `url` ("https://...", "mailto:...") with its
   // registered program, as the desktop's "open" does; the result is

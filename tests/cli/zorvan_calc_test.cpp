@@ -252,6 +252,11 @@ TEST(ZorvanCalc, UsageErrorsAreStatus2WithOneLine) {
       {"--pick", "ComboBoxRura=x"},
       {"--pick", "ComboBoxRura=99"},
       {"--pick", "EditML=0"},
+      {"--set", "DateTimePicker=2026-02-30"},
+      {"--set", "DateTimePicker=15.12.2026"},
+      // The PDF printer is zorvan-report's; this program has no Qt.
+      {"--report", "raport.pdf"},
+      {"--tab", "all", "--report", "raport.pdf"},
       {"--catalogue", "/nonexistent/catalogue.txt"},
       {"--catalogue", "/"},
   };
@@ -463,7 +468,8 @@ TEST(ZorvanCalc, SaveNeedsANameWithABase) {
     EXPECT_EQ(r.status, 2) << '"' << name << '"';
     EXPECT_EQ(r.err, "zorvan-calc: --save needs a file name, not \"" + name +
                          "\"\nusage: zorvan-calc [--catalogue FILE] [--lang ZORVANL.XXX] [--echo] [--tab N|all] "
-                         "[--pick LIST=INDEX]... [--set NAME=TEXT]... [--list] [--save FILE] [PROJECT]\n"
+                         "[--pick LIST=INDEX]... [--set NAME=TEXT]... [--list] [--save FILE] "
+                         "[--report FILE.pdf] [PROJECT]\n"
                          "       zorvan-calc --help\n");
     EXPECT_EQ(r.out, "");
   }

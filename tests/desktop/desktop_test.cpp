@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPrinter>
 #include <QRegularExpression>
 #include <QPushButton>
 #include <QTabBar>
@@ -322,6 +323,45 @@ class DesktopTest : public QObject {
     QCOMPARE(tabs->currentIndex(), static_cast<int>(kTabU));
   }
 
+  // Ctrl+P from inside an edit prints the active tab's report: the dialog,
+  // answered here, sends it to a PDF file; Cancel prints nothing.
+  void printsTheReportFromAnEditOrNothingOnCancel() {
+    ChooseMaterialAndPipe();
+    Widget<QTabWidget>("PageControl")->setCurrentIndex(kTabU);
+    const QString pdf = dir->filePath("raport.pdf");
+    int dialogs = 0;
+    bool ok = true;
+    desktop->RunPrintDialog = [&](QPrinter& printer) {
+      ++dialogs;
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(pdf);
+      return ok;
+    };
+    auto* edit = Widget<QLineEdit>("EditUL");
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, "64");
+    QTest::keyClick(edit, Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(dialogs, 1);
+    QCOMPARE(edit->text(), QString("64"));
+    QProcess text;
+    text.start("pdftotext", {"-layout", pdf, "-"});
+    QVERIFY2(text.waitForFinished(60000) && text.exitCode() == 0, "pdftotext (poppler-utils) reads the file");
+    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+    QVERIFY(printed.contains(QString::fromUtf8("OBCIĄŻENIE PUNKTÓW STAŁYCH - Kompensator \"U\"")));
+    QVERIFY(printed.contains("L = 64000mm"));
+    const forms::ValueListEditor& table = *app->FormKompensacja->ValueListEditorU;
+    for (int row = 2; row <= table.RowCount(); ++row)
+      QVERIFY2(printed.contains(QString::fromStdString(table.Key(row) + " ")), table.Key(row).c_str());
+    QVERIFY(printed.contains(QString::fromStdString(table.Value(kStressUtilisation))));
+
+    QVERIFY(QFile::remove(pdf));
+    ok = false;
+    QTest::keyClick(edit, Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(dialogs, 2);
+    QVERIFY(!QFile::exists(pdf));
+  }
+
   // A failed check blinks the error label on the model's timer.
   void errorLabelBlinksOnItsTimer() {
     ChooseMaterialAndPipe();
@@ -377,33 +417,42 @@ class DesktopTest : public QObject {
   // doing nothing.
   void projectThroughTheFileDialogs() {
     QStringList filters_seen;
-    // Answers the next file dialog with `file` (empty: Cancel); a question
-    // on the way (whether to drop the changes) is answered Yes.
+    // Answers the file dialogs with `file` (empty: Cancel) until the
+    // returned timer is deleted; a question on the way (whether to drop the
+    // changes) is answered Yes. The dialog is answered again on the next
+    // tick if it is still open (it may not have taken the name yet).
     auto answer = [this, &filters_seen](const QString& file) {
       auto* poll = new QTimer(this);
-      connect(poll, &QTimer::timeout, poll, [poll, file, &filters_seen] {
+      connect(poll, &QTimer::timeout, poll, [file, &filters_seen] {
         QWidget* modal = QApplication::activeModalWidget();
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-          box->button(QMessageBox::Yes)->click();
+          QAbstractButton* yes = box->button(QMessageBox::Yes);
+          QVERIFY2(yes != nullptr, qPrintable(box->text()));
+          yes->click();
         } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
           filters_seen = dialog->nameFilters();
           if (file.isEmpty()) {
             dialog->reject();
           } else {
-            dialog->selectFile(file);
+            // Typed into the name field, as a user does (selectFile leaves
+            // a focused field as it is).
+            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+            QVERIFY(name != nullptr);
+            name->setText(file);
             static_cast<QDialog*>(dialog)->accept();
           }
-          poll->deleteLater();
         }
       });
       poll->start(10);
+      return poll;
     };
     auto& main = *app->FormKompensacja;
     auto* length = Widget<QLineEdit>("EditLL1");
     length->selectAll();
     QTest::keyClicks(length, "44");
-    answer(dir->filePath("projekt"));
+    QTimer* answering = answer(dir->filePath("projekt"));
     main.ActionZapiszJako->Execute();
+    delete answering;
     // The program gives the project its extension.
     QVERIFY(QFile::rename(dir->filePath("projekt.ZRV"), dir->filePath("projekt.zrv")));
     QCOMPARE(filters_seen.size(), 2);
@@ -417,11 +466,13 @@ class DesktopTest : public QObject {
 
     length->selectAll();
     QTest::keyClicks(length, "55");
-    answer(QString());
+    answering = answer(QString());
     main.ActionOtworz->Execute();
+    delete answering;
     QCOMPARE(length->text(), QString("55"));
-    answer(dir->filePath("projekt.zrv"));
+    answering = answer(dir->filePath("projekt.zrv"));
     main.ActionOtworz->Execute();
+    delete answering;
     QCOMPARE(length->text(), QString("44"));
   }
 

@@ -53,7 +53,25 @@ class FakeUi final : public shell::UiServices {
   std::optional<std::string> SaveFileName(const std::vector<shell::FileFilter>& filters) override {
     return Dialog("save", filters, save_names);
   }
-  void PrintReport() override { log.push_back("print"); }
+  // What the print dialog and the printer do, in order: Printed, Cancelled
+  // or Failed; an unscripted print fails the test and is Cancelled.
+  std::deque<PrintResult> print_results;
+  // The pages and maker texts printed (or tried), in order.
+  std::vector<report::Page> printed;
+  std::vector<report::MakerTexts> printed_makers;
+  PrintResult PrintReport(const report::Page& page, const report::MakerTexts& maker, std::string& error) override {
+    log.push_back("print " + page.document_name);
+    printed.push_back(page);
+    printed_makers.push_back(maker);
+    if (print_results.empty()) {
+      ADD_FAILURE() << "unexpected print";
+      return PrintResult::Cancelled;
+    }
+    const PrintResult result = print_results.front();
+    print_results.pop_front();
+    if (result == PrintResult::Failed) error = "the printer went away";
+    return result;
+  }
   void OpenUrl(const std::string& url) override { log.push_back("url " + url); }
   int TextWidth(std::string_view text, const shell::Font& font) override {
     measured_fonts.push_back(font);

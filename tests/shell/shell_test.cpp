@@ -461,6 +461,7 @@ TEST(Commands, NoKeyReachesTheDoubleZTab) {
     if (action == nullptr || action->GetKind() != forms::Kind::Action || action->ShortCut().empty()) continue;
     p.ui.answers = {false};  // Open and close: No
     p.ui.save_names = {std::nullopt};
+    p.ui.print_results = {shell::UiServices::PrintResult::Cancelled};
     p.shell->KeyShortCut(action->ShortCut());
     EXPECT_NE(p.main->PageControl->ActivePageIndex(), 5) << action->ShortCut();
   }
@@ -514,10 +515,11 @@ TEST(Commands, HelpAboutPrintAndSkins) {
   p.main->MenuOProgramie->Execute();
   EXPECT_FALSE(p.app->AutorOkno->Visible());
   // Print, from the key and the tool button.
+  p.ui.print_results = {shell::UiServices::PrintResult::Printed, shell::UiServices::PrintResult::Cancelled};
   EXPECT_TRUE(p.shell->KeyShortCut("Ctrl+P"));
   p.main->ToolButtonDrukuj->Execute();
-  EXPECT_EQ(p.ui.log, (Log{"modeless FormPOMOC", "close FormPOMOC", "modal AutorOkno", "close AutorOkno", "print",
-                           "print"}));
+  EXPECT_EQ(p.ui.log, (Log{"modeless FormPOMOC", "close FormPOMOC", "modal AutorOkno", "close AutorOkno",
+                           "print Zorvanfix", "print Zorvanfix"}));
   // Skins are only recorded.
   EXPECT_EQ(p.shell->ChosenSkin(), "");
   const std::pair<forms::Command* TFormKompensacja::*, const char*> skins[] = {
@@ -533,6 +535,74 @@ TEST(Commands, HelpAboutPrintAndSkins) {
 }
 
 // ----- The menu bar and the bottom bar -----
+
+// ----- The printed report -----
+
+TEST(Print, EveryFlow) {
+  using R = shell::UiServices::PrintResult;
+  struct Case {
+    const char* name;
+    bool invalid;                 // the active tab's inputs are invalid
+    std::optional<R> dialog;      // what the dialog and printer do; nothing: no dialog
+    std::optional<std::string> message;
+  };
+  const Case cases[] = {
+      {"printed", false, R::Printed, std::nullopt},
+      {"cancelled", false, R::Cancelled, std::nullopt},
+      {"failed while printing", false, R::Failed, "Błąd wydruku!"},
+      {"invalid data: no dialog", true, std::nullopt, "Nieprawidłowe dane dla kompensatora typu U!"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Program p;
+    p.StartReady();
+    p.main->PageControl->SetActivePageIndex(kTabU);
+    // Typed while the U tab was not in front: only printing recalculates.
+    p.main->EditUL->SetText(c.invalid ? "-5" : "64");
+    p.main->ClearResults(kTabU);
+    if (c.dialog) p.ui.print_results = {*c.dialog};
+    EXPECT_TRUE(p.shell->KeyShortCut("Ctrl+P"));
+    Log expected;
+    if (c.dialog) expected.push_back("print Zorvanfix");
+    if (c.message) expected.push_back("message " + *c.message);
+    EXPECT_EQ(p.ui.log, expected);
+    if (!c.dialog) continue;
+    ASSERT_EQ(p.ui.printed.size(), 1u);
+    // The page of the active tab, with its fresh results: L = 64 m.
+    const report::Page& page = p.ui.printed[0];
+    bool title = false, length = false;
+    for (const report::Item& item : page.items)
+      if (const auto* t = std::get_if<report::Text>(&item)) {
+        title |= t->y == 33 && t->text == "OBCIĄŻENIE PUNKTÓW STAŁYCH - Kompensator \"U\"";
+        length |= t->y == 151 && t->text == "L = 64000mm";
+      }
+    EXPECT_TRUE(title);
+    EXPECT_TRUE(length);
+    EXPECT_FALSE(p.main->ValueListEditorU->Value(kStressUtilisation).empty());
+    EXPECT_EQ(p.ui.printed_makers[0], (report::MakerTexts{"ZORVAN TERMOWAL", "ul. Przykładowa 1, 00-001 Warszawa",
+                                                          "zorvan.example", "biuro@zorvan.example"}));
+  }
+}
+
+TEST(Print, MessagesFollowTheLanguage) {
+  Program p;
+  p.StartReady();
+  p.app->language.LanguageFileToApply = "ZORVANL.ENU";
+  p.app->language.LanguagePending = true;
+  p.shell->ApplicationEventsIdle();
+  p.ui.log.clear();
+  p.main->PageControl->SetActivePageIndex(kTabL);
+  p.main->EditLL1->SetText("");
+  p.main->MenuDrukuj->Execute();
+  p.main->EditLL1->SetText("30");
+  p.ui.print_results = {shell::UiServices::PrintResult::Failed};
+  p.main->MenuDrukuj->Execute();
+  const TFormRoboczy& m = *p.app->FormRoboczy;
+  EXPECT_NE(m.Label_Blad_L->Caption(), "Nieprawidłowe dane dla kompensatora typu L!");
+  EXPECT_NE(m.Label_Blad_Drukarki->Caption(), "Błąd wydruku!");
+  EXPECT_EQ(p.ui.log, (Log{"message " + m.Label_Blad_L->Caption(), "print Zorvanfix",
+                           "message " + m.Label_Blad_Drukarki->Caption()}));
+}
 
 TEST(MenuBar, PressOpensTheMenuUnderTheWordWithAnyButton) {
   Program p;

@@ -21,7 +21,8 @@ namespace fs = std::filesystem;
 const std::map<std::string, int> kRank = {
     {"text", 0},      {"platform", 1}, {"forms", 2}, {"catalogue", 3}, {"localisation", 4},
     {"project", 5},   {"frame", 6},    {"calc", 7},  {"frame/models", 8}, {"app", 9},
-    {"shell", 10},    {"cli", 11},     {"tools", 11},  {"desktop", 11},
+    {"report", 10},   {"shell", 11},   {"cli", 12},  {"tools", 12},   {"print", 13},
+    {"desktop", 14},
 };
 
 // The folder of a path relative to src/ ("frame/models/l_model.cpp" ->

@@ -1,0 +1,28 @@
+// zorvan-report: the headless calculator with a PDF printer. It takes
+// zorvan-calc's arguments, and --report FILE.pdf writes the printed report
+// of the tab as a PDF file, without a display.
+
+#include <QGuiApplication>
+#include <exception>
+#include <iostream>
+
+#include "cli/zorvan_calc.h"
+#include "print/report_painter.h"
+
+int main(int argc, char** argv) {
+  // The page needs fonts, not a screen: without a platform named by the
+  // user, Qt's offscreen one, so that the program runs where there is no
+  // display (a build machine, a script on a server).
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Qt would take its own options (-platform, -style...) out of the
+  // arguments; ours are read from the untouched copy.
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  int qt_argc = 1;
+  QGuiApplication application(qt_argc, argv);
+  try {
+    return zorvan::cli::RunCalc(args, std::cout, std::cerr, {}, zorvan::print::SavePdf);
+  } catch (const std::exception& e) {
+    std::cerr << "zorvan-report: " << e.what() << '\n';
+    return 2;
+  }
+}

@@ -1,0 +1,51 @@
+#pragma once
+// Draws the printed report's page (report/page.h) with Qt: on a printer
+// chosen in the print dialog, or into a PDF file. One painter for both, so
+// that the paper and the PDF are the same page.
+//
+// Millimetres become device pixels as the page says: each coordinate on
+// its own, x × horizontal dpi / 25.4 and y × vertical dpi / 25.4, rounded
+// to the nearest pixel; rules are so many device pixels high. Pictures are
+// SVG, drawn as vectors. Texts are real text in the face the page names,
+// with a cell height (ascent plus descent) of the page's inches.
+
+#include <QByteArray>
+#include <QString>
+#include <string>
+
+#include "report/page.h"
+
+class QPainter;
+
+namespace zorvan::print {
+
+// The face that stands in when the page's face (the working window's
+// "Tahoma") is not installed: Liberation Sans, Debian's fonts-liberation2,
+// whose widths are close to it (a little narrower), so that no name runs
+// into its value at 75 mm. Whatever fontconfig offers first (usually DejaVu
+// Sans) is wider and would.
+inline constexpr const char* kFallbackFace = "Liberation Sans";
+
+// The face the page's texts are drawn in: `face` when a font of that family
+// is installed, else kFallbackFace.
+QString ReportFace(const std::string& face);
+
+// The SVG of a picture with the maker's texts filled in; empty when there is
+// none.
+QByteArray PictureSvg(report::Picture picture, const report::MakerTexts& maker);
+
+// Draws the page's items in order on `painter`, which is active on a device
+// whose printable area starts at the painter's origin. Stops at the first
+// item that cannot be drawn: false, with `error` saying why.
+bool PaintPage(QPainter& painter, const report::Page& page, const report::MakerTexts& maker, std::string& error);
+
+// The page as a one-page PDF document in memory: A4 portrait, no margins,
+// 600 dots per inch, titled with the page's document name.
+bool MakePdf(const report::Page& page, const report::MakerTexts& maker, QByteArray& pdf, std::string& error);
+
+// MakePdf saved as `path` through the one safe-save path: the name holds
+// the whole new file or what it held before, never a part.
+bool SavePdf(const std::string& path, const report::Page& page, const report::MakerTexts& maker,
+             std::string& error);
+
+}  // namespace zorvan::print
