@@ -158,12 +158,28 @@ QColor ColourOn(const QWidget& w, Kind kind, const forms::Colour& colour, bool g
 }
 
 void SetTextColour(QWidget& w, Kind kind, const forms::Colour& colour) {
-  QPalette p = kind == Kind::DateTimePicker ? PlainPalette() : w.palette();
-  if (kind == Kind::DateTimePicker) p.setColor(QPalette::Base, w.palette().color(QPalette::Base));
+  QPalette p = w.palette();
   const QColor c = ColourOn(w, kind, colour, false);
   p.setColor(QPalette::WindowText, c);
   p.setColor(QPalette::Text, c);
   w.setPalette(p);
+}
+
+// The text and ground of a text box or the date picker, whose colours the
+// program sets. They are given as the widget's own style sheet as well as
+// its palette: under a look's style sheet a text box paints itself from
+// style sheets, not from its palette. The date picker's other colours are
+// the plain system's.
+void SetBoxColours(QWidget& w, Kind kind, const forms::Component& c) {
+  const QColor text = ColourOn(w, kind, c.GetFontColour(), false);
+  const QColor ground = ColourOn(w, kind, c.GetColour(), true);
+  QPalette p = kind == Kind::DateTimePicker ? PlainPalette() : w.palette();
+  p.setColor(QPalette::WindowText, text);
+  p.setColor(QPalette::Text, text);
+  p.setColor(QPalette::Base, ground);
+  w.setPalette(p);
+  w.setStyleSheet(QString("%1 { color: %2; background-color: %3; }")
+                      .arg(QLatin1String(w.metaObject()->className()), text.name(), ground.name()));
 }
 
 }  // namespace
@@ -464,13 +480,17 @@ void Binder::Apply(forms::Component& c, Change what, int column, int row) {
     case Change::FontColour:
       if (kind == Kind::StatusBar)
         widget->update();
+      else if (kind == Kind::RichEdit || kind == Kind::DateTimePicker)
+        SetBoxColours(*widget, kind, c);
       else if (widget != nullptr && kind != Kind::PopupMenu)
         SetTextColour(*widget, kind, c.GetFontColour());
       break;
     case Change::Colour:
       if (kind == Kind::StatusBar) {
         widget->update();
-      } else if (kind == Kind::Edit || kind == Kind::RichEdit || kind == Kind::DateTimePicker) {
+      } else if (kind == Kind::RichEdit || kind == Kind::DateTimePicker) {
+        SetBoxColours(*widget, kind, c);
+      } else if (kind == Kind::Edit) {
         QPalette p = widget->palette();
         p.setColor(QPalette::Base, ColourOn(*widget, kind, c.GetColour(), true));
         widget->setPalette(p);

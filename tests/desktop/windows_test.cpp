@@ -494,7 +494,7 @@ class WindowsTest : public QObject {
       app->language.LanguageFileToApply = file;
       app->ApplyLanguage();
       for (const QString& look : LookNames()) {
-        desktop->SetStyle(look.toStdString());
+        desktop->GetShell().ZmianaKoszulki(look.toStdString());
         for (forms::Form* form :
              std::initializer_list<forms::Form*>{app->FormKompensacja.get(), app->AutorOkno.get(),
                                                  app->FormPOMOC.get(), app->FormWyborJezyka.get(), app->FormRoboczy.get()}) {
