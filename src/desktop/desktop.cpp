@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
+#include <QShortcut>
 #include <QSettings>
 #include <QStyle>
 #include <QPainter>
@@ -172,6 +173,11 @@ Desktop::~Desktop() {
 
 void Desktop::AddWindow(forms::Form& form, std::unique_ptr<FormWindow> window) {
   window->OnCloseRequest = [this, &form] { shell_->CloseRequested(form); };
+  // Escape closes a secondary window as its close button does.
+  if (&form != app_.FormKompensacja.get()) {
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window.get());
+    connect(escape, &QShortcut::activated, this, [this, &form] { shell_->CloseRequested(form); });
+  }
   binders_[&form] = std::make_unique<Binder>(form, *window);
   windows_[&form] = std::move(window);
 }

@@ -65,6 +65,7 @@ TAutorOkno::TAutorOkno()
   CopyrightVal = Make<Label>("CopyrightVal", Panel1, "© 2026 ZORVAN TERMOWAL");
   LabelBiosLook = Make<Label>("LabelBiosLook", Panel1, "");
   LabelBiosLook->SetFontColour(FontColour::Red);
+  LabelBiosLook->SetBold(true);
   BitBtnOK = Make<Command>(Kind::Button, "BitBtnOK", nullptr, "Zamknij", "Zamknięcie okienka.");
 }
 

@@ -115,6 +115,9 @@ void Shell::ShowModal(forms::Form& window) {
 
 bool Shell::CloseRequested(forms::Form& window) {
   if (&window == &Main()) return CloseMainWindow();
+  // Closing the language dialog any other way than by its buttons is its
+  // Cancel: the check box the user changed goes back.
+  if (&window == app_.FormWyborJezyka.get()) app_.FormWyborJezyka->BitBtn1AnulujClick();
   CloseWindow(window);
   return true;
 }

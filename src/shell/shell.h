@@ -116,7 +116,8 @@ class Shell {
   // view never closes a window itself: it ignores the system's close and
   // calls this; the shell then closes the window through
   // UiServices::CloseWindow, or not. For the main window this is the close
-  // confirmation. True when the window was closed.
+  // confirmation; for the language dialog it is its Cancel. True when the
+  // window was closed.
   bool CloseRequested(forms::Form& window);
 
   // A press of any mouse button on the menu bar, `x` pixels from its left

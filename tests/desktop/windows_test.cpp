@@ -232,6 +232,15 @@ class WindowsTest : public QObject {
     QVERIFY(dialog.CheckBoxJezykSystemuOperacyjnego->Checked());
     QVERIFY(In<QCheckBox>(dialog, "CheckBoxJezykSystemuOperacyjnego")->isChecked());
     QVERIFY(!app->language.LanguagePending);
+    // Escape closes it as Cancel does.
+    WhileModal([&] {
+      In<QCheckBox>(dialog, "CheckBoxJezykSystemuOperacyjnego")->click();
+      QTest::keyClick(&desktop->Window(dialog), Qt::Key_Escape);
+    });
+    app->FormKompensacja->ActionUstawienieWersjiJezykowej->Execute();
+    QVERIFY(!desktop->Window(dialog).isVisible());
+    QVERIFY(dialog.CheckBoxJezykSystemuOperacyjnego->Checked());
+    QVERIFY(!app->language.LanguagePending);
   }
 
   // OK names the language; the idle step then translates the main window,

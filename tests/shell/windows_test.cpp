@@ -161,6 +161,24 @@ TEST(Skins, TheLanguageDialogsInformationFollowsTheSkin) {
   }
 }
 
+// Closing the language dialog by its close button is its Cancel: the
+// automatic box the user changed goes back, nothing is applied.
+TEST(LanguageDialog, ClosingItIsCancel) {
+  Program p;
+  p.Start();
+  TFormWyborJezyka& dialog = *p.app->FormWyborJezyka;
+  p.app->language.LanguagePending = false;
+  p.ui.on_modal = [&p, &dialog](forms::Form&) {
+    dialog.CheckBoxJezykSystemuOperacyjnego->UserClick();
+    EXPECT_TRUE(p.shell->CloseRequested(dialog));
+  };
+  p.main->ActionUstawienieWersjiJezykowej->Execute();
+  EXPECT_TRUE(dialog.CheckBoxJezykSystemuOperacyjnego->Checked());
+  EXPECT_FALSE(dialog.Visible());
+  EXPECT_FALSE(p.app->language.LanguagePending);
+  EXPECT_EQ(p.ui.log, (Log{"modal FormWyborJezyka", "close FormWyborJezyka"}));
+}
+
 // ----- The help window -----
 
 struct HelpProgram : Program {
