@@ -2,7 +2,7 @@
 // either kind. Nothing may crash, read outside a buffer or hit undefined
 // behaviour, and the writer must hold what the readers give:
 // - whatever the RTF reader accepts, WriteRtfDocument of its lines reads back
-//   to the same lines. The reader yields well-formed UTF-8 only (a lone
+//   to the same lines, with some of them set in bold (headings) or none. The reader yields well-formed UTF-8 only (a lone
 //   surrogate becomes U+FFFD, \u of U+FFFE or U+FFFF is refused), and the
 //   writer has a form for every such character: tab as \tab, other controls
 //   (NUL, CR and LF from \'00, \'0d, \'0a included) as \'hh, Windows-1250
@@ -23,8 +23,16 @@
 namespace {
 
 std::vector<std::string> ReadBack(const std::vector<std::string>& lines) {
+  // Bold for the lines of odd length: which lines are headings follows the
+  // input, and bold must change nothing of the text.
+  std::vector<bool> bold;
+  for (const std::string& line : lines) bold.push_back(line.size() % 2 == 1);
   std::vector<std::string> again;
   if (!zorvan::project::ReadRtfDocument(zorvan::project::WriteRtfDocument(lines), again)) __builtin_trap();
+  std::vector<std::string> bold_again;
+  if (!zorvan::project::ReadRtfDocument(zorvan::project::WriteRtfDocument(lines, bold), bold_again) ||
+      bold_again != again)
+    __builtin_trap();
   return again;
 }
 

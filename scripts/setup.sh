@@ -25,11 +25,14 @@ packages=(cmake ninja-build g++ pkg-config libgtest-dev libbenchmark-dev libeige
 # unrtf: an independent RTF reader that the project-file tests check our
 # files against.
 [ "$mode" = test ] && packages+=(clang libclang-rt-dev unrtf)
-# The desktop program needs Qt 6; only a run on a display asks for it (the
-# tests build and pass without Qt).
+# The desktop program needs Qt 6 (with Qt's own translations of its
+# buttons and dialogs). A run asks for it only on a display; the tests
+# always build it and drive its windows on Qt's offscreen platform.
 display=""
 [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ] && display=yes
-[ "$mode" = run ] && [ -n "$display" ] && packages+=(qt6-base-dev qt6-svg-dev)
+qt=(qt6-base-dev qt6-svg-dev qt6-translations-l10n fonts-dejavu-core)
+[ "$mode" = test ] && packages+=("${qt[@]}")
+[ "$mode" = run ] && [ -n "$display" ] && packages+=("${qt[@]}")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

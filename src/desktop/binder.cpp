@@ -15,7 +15,6 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStackedWidget>
-#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -24,6 +23,7 @@
 
 #include "desktop/bar_widget.h"
 #include "desktop/skins.h"
+#include "desktop/pictures.h"
 
 namespace zorvan::desktop {
 
@@ -82,22 +82,6 @@ bool Fits(Kind kind, const QWidget& w) {
     case Kind::RichEdit: return qobject_cast<const QPlainTextEdit*>(&w) != nullptr;
     case Kind::DateTimePicker: return qobject_cast<const QDateTimeEdit*>(&w) != nullptr;
     default: return true;
-  }
-}
-
-// The picture of an image-list index: the system style's standard icons
-// stand in for the window's image list.
-QIcon IconFor(int image) {
-  QStyle* style = QApplication::style();
-  switch (image) {
-    case 14: return style->standardIcon(QStyle::SP_FileDialogDetailedView);
-    case 15: return style->standardIcon(QStyle::SP_DialogHelpButton);
-    case 16: return style->standardIcon(QStyle::SP_MessageBoxInformation);
-    case 17: return style->standardIcon(QStyle::SP_ComputerIcon);
-    case 20: return style->standardIcon(QStyle::SP_DialogOpenButton);
-    case 21: return style->standardIcon(QStyle::SP_DialogSaveButton);
-    case 22: return style->standardIcon(QStyle::SP_LineEditClearButton);
-    default: return {};
   }
 }
 
@@ -277,7 +261,7 @@ Binder::~Binder() {
 
 QIcon Binder::Icon(int image) {
   auto found = icons_.constFind(image);
-  if (found == icons_.constEnd()) found = icons_.insert(image, IconFor(image));
+  if (found == icons_.constEnd()) found = icons_.insert(image, ImageListIcon(image));
   return *found;
 }
 
@@ -304,6 +288,9 @@ void Binder::Bind(forms::Component& c, QObject& object) {
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->verticalHeader()->setVisible(false);
     table->horizontalHeader()->setStretchLastSection(true);
+    // The column titles stay as they are whatever cell is current (Qt would
+    // set the current column's title in bold).
+    table->horizontalHeader()->setHighlightSections(false);
     // The eight rows and both columns fit the table: nothing scrolls.
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

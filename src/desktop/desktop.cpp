@@ -21,8 +21,6 @@
 #include <QShortcut>
 #include <QSettings>
 #include <QStyle>
-#include <QPainter>
-#include <QSvgRenderer>
 #include <QTimer>
 #include <QUrl>
 #include <cmath>
@@ -37,22 +35,26 @@
 #include <ui_form_wybor_jezyka.h>
 
 #include "desktop/bar_widget.h"
+#include "desktop/pictures.h"
 #include "desktop/skins.h"
-
-// The drawings are compiled into the view's static library, whose resource
-// table the linker keeps only when something refers to it.
-static void InitPictureResources() { Q_INIT_RESOURCE(pictures); }
 
 namespace zorvan::desktop {
 
 bool InstallQtTranslations(const QLocale& locale) {
-  // Owned by the application from here on; one per language installed.
+  // One translation of Qt at a time: the one of the language last asked for.
+  static QPointer<QTranslator> installed;
+  if (installed != nullptr) {
+    QCoreApplication::removeTranslator(installed);
+    delete installed;
+  }
+  // Owned by the application from here on.
   auto* translator = new QTranslator(QCoreApplication::instance());
   if (!translator->load(locale, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     delete translator;
     return false;
   }
   QCoreApplication::installTranslator(translator);
+  installed = translator;
   return true;
 }
 
@@ -60,11 +62,40 @@ namespace {
 
 QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
-// "*.ZRV (*.ZRV);;*.* (*.*)": the dialog's type list in Qt's notation.
-QString FilterText(const std::vector<shell::FileFilter>& filters) {
-  QStringList parts;
-  for (const shell::FileFilter& f : filters) parts << Q(f.description) + " (" + Q(f.pattern) + ")";
-  return parts.join(";;");
+// A pattern that matches names without regard to case, as the program's
+// file names do: "*.ZRV" lists "a.zrv" too ("*.[zZ][rR][vV]").
+QString CaseBlindPattern(std::string_view pattern) {
+  QString blind;
+  for (const QChar c : Q(pattern)) {
+    if (c.toLower() != c.toUpper())
+      blind += QStringLiteral("[%1%2]").arg(c.toLower(), c.toUpper());
+    else
+      blind += c;
+  }
+  return blind;
+}
+
+// The dialog's type list: each entry shows its pattern as the program
+// gives it ("*.ZRV") and lists by the case-blind one.
+QStringList NameFilters(const std::vector<shell::FileFilter>& filters) {
+  QStringList list;
+  for (const shell::FileFilter& f : filters) list << Q(f.description) + " (" + CaseBlindPattern(f.pattern) + ")";
+  return list;
+}
+
+// The file dialog, opening or saving; the chosen name, or nothing on Cancel.
+std::optional<std::string> AskFileName(QFileDialog::AcceptMode mode, const std::vector<shell::FileFilter>& filters) {
+  QFileDialog dialog(QApplication::activeWindow());
+  dialog.setObjectName(mode == QFileDialog::AcceptOpen ? "OpenDialog" : "SaveDialog");
+  dialog.setAcceptMode(mode);
+  dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  // No overwrite question: the previous file is kept as the backup.
+  dialog.setOptions(QFileDialog::DontConfirmOverwrite | QFileDialog::HideNameFilterDetails);
+  dialog.setNameFilters(NameFilters(filters));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  const QString name = dialog.selectedFiles().front();
+  if (name.isEmpty()) return std::nullopt;
+  return name.toStdString();
 }
 
 // The drawing of each arrangement on its tab, in the free space between the
@@ -75,51 +106,30 @@ struct TabPicture {
   const char* tab;
   const char* file;
   QRect area;
+  // The drawing's letter that a label of the tab writes in its place (the
+  // label's name is the letter's id in the drawing), if any.
+  const char* label = nullptr;
 };
 constexpr TabPicture kTabPictures[] = {
     {"TabSheetKompensacjaL", ":/pictures/kompensacja_l.svg", QRect(215, 8, 380, 220)},
     {"TabSheetKompensacjaU", ":/pictures/kompensacja_u.svg", QRect(215, 8, 380, 220)},
     {"TabSheetKompensacjaZ", ":/pictures/kompensacja_z.svg", QRect(215, 8, 380, 220)},
-    {"TabSheetBrakKompensacji", ":/pictures/brak_kompensacji.svg", QRect(215, 40, 380, 150)},
+    {"TabSheetBrakKompensacji", ":/pictures/brak_kompensacji.svg", QRect(215, 40, 380, 150), "LabelBrakL"},
     {"TabSheetKompensatorMieszkowy", ":/pictures/kompensator_mieszkowy.svg", QRect(232, 62, 370, 146)},
     {"TabSheetKompensacjaUzPS", ":/pictures/kompensacja_2z.svg", QRect(215, 8, 380, 220)},
 };
 
 void AddTabPictures(QWidget& window) {
-  InitPictureResources();
   for (const TabPicture& p : kTabPictures) {
     auto* tab = window.findChild<QWidget*>(p.tab);
     if (tab == nullptr) continue;
-    QSvgRenderer renderer(QString(p.file));
-    // Drawn once at the screen's pixel density, keeping the drawing's
-    // proportions inside its area.
-    const qreal ratio = window.devicePixelRatioF();
-    QPixmap pixmap(p.area.size() * ratio);
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
-    {
-      QPainter painter(&pixmap);
-      const QSizeF fitted = renderer.viewBoxF().size().scaled(p.area.size(), Qt::KeepAspectRatio);
-      const QPointF corner((p.area.width() - fitted.width()) / 2, (p.area.height() - fitted.height()) / 2);
-      renderer.render(&painter, QRectF(corner, fitted));
-    }
-    auto* picture = new QLabel(tab);
-    picture->setPixmap(pixmap);
+    const QStringList labels = p.label != nullptr ? QStringList{p.label} : QStringList{};
+    auto* picture = new SvgLabel(QString(p.file), labels, tab);
     picture->setGeometry(p.area);
     picture->setProperty("zorvanPicture", QString(p.file));
+    picture->setProperty("zorvanPictureLabels", labels);
     picture->lower();
   }
-}
-
-// A picture drawn from an SVG file at `size`, at the screen's density.
-QPixmap SvgPixmap(const QString& file, QSize size, qreal ratio) {
-  QSvgRenderer renderer(file);
-  QPixmap pixmap(size * ratio);
-  pixmap.setDevicePixelRatio(ratio);
-  pixmap.fill(Qt::transparent);
-  QPainter painter(&pixmap);
-  renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
-  return pixmap;
 }
 
 // The picture of each skin in the skin menu, by its item.
@@ -260,9 +270,9 @@ void Desktop::SetUpMainWindow() {
   for (const auto& c : main.Components())
     if (c->GetKind() == forms::Kind::ComboBox)
       if (auto* w = window->findChild<QWidget*>(QString::fromStdString(c->Name()))) w->setFont(fixed);
-  // The warning indicators' picture.
-  const QPixmap warning = QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32, 32);
-  for (QLabel* image : {ui.Image_5, ui.Image_7, ui.Image_81, ui.Image_82}) image->setPixmap(warning);
+  // The warning indicators' pictures, one for each kind of warning.
+  for (QLabel* image : {ui.Image_5, ui.Image_7, ui.Image_81, ui.Image_82})
+    image->setPixmap(SvgPixmap(WarningPictureFile(image->objectName()), image->size(), window->devicePixelRatioF()));
 
   ui.StatusBarMenu->SetDrawing([this] { return shell_->MenuBarDrawing(); });
   ui.StatusBar->SetDrawing([this] { return shell_->StatusBarDrawing(); });
@@ -301,7 +311,15 @@ void Desktop::Start() {
 }
 
 void Desktop::ScheduleIdle() {
-  QTimer::singleShot(0, this, [this] { shell_->ApplicationEventsIdle(); });
+  QTimer::singleShot(0, this, [this] {
+    shell_->ApplicationEventsIdle();
+    // Qt's own buttons speak the language the program was just given.
+    const std::string tag = app_.language.LoadedLanguageTag();
+    if (tag != qt_language_) {
+      qt_language_ = tag;
+      InstallQtTranslations(QLocale(QString::fromStdString(tag).replace('-', '_')));
+    }
+  });
 }
 
 // ----- Keys and the mouse -----
@@ -403,19 +421,11 @@ void Desktop::ShowMessage(const std::string& text) {
 }
 
 std::optional<std::string> Desktop::OpenFileName(const std::vector<shell::FileFilter>& filters) {
-  const QString name = QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), QString(),
-                                                    FilterText(filters));
-  if (name.isEmpty()) return std::nullopt;
-  return name.toStdString();
+  return AskFileName(QFileDialog::AcceptOpen, filters);
 }
 
 std::optional<std::string> Desktop::SaveFileName(const std::vector<shell::FileFilter>& filters) {
-  // No overwrite question: the previous file is kept as the backup.
-  const QString name = QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(), QString(),
-                                                    FilterText(filters), nullptr,
-                                                    QFileDialog::DontConfirmOverwrite);
-  if (name.isEmpty()) return std::nullopt;
-  return name.toStdString();
+  return AskFileName(QFileDialog::AcceptSave, filters);
 }
 
 void Desktop::PrintReport() {

@@ -28,8 +28,8 @@ namespace zorvan::desktop {
 
 // Loads Qt's own translations for `locale` (the buttons of message boxes and
 // file dialogs: "Tak"/"Nie" in Polish) into the application, from Qt's
-// translations folder. False when Qt has none for that language, which
-// leaves Qt's English.
+// translations folder, in place of the ones loaded before. False when Qt has
+// none for that language, which leaves Qt's English.
 bool InstallQtTranslations(const QLocale& locale);
 
 // A top-level window of the program. The system's close goes to the shell;
@@ -116,6 +116,8 @@ class Desktop final : public QObject, public shell::UiServices {
   const forms::Component* hover_component_ = nullptr;
   bool hover_known_ = false;
   std::map<const forms::Form*, bool> placed_;
+  // The language tag of Qt's translations in force.
+  std::string qt_language_;
 };
 
 }  // namespace zorvan::desktop

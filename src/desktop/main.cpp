@@ -18,7 +18,8 @@ int main(int argc, char** argv) {
   // The main window's end is the shell's decision, not the last window's.
   QApplication::setQuitOnLastWindowClosed(false);
   // Qt's own buttons (Yes, No, Cancel, the file dialogs) in the user's
-  // language.
+  // language until the program's own language is applied; from then on in
+  // the program's language.
   zorvan::desktop::InstallQtTranslations(QLocale::system());
   // The program works in its own directory, as its desktop entry starts it:
   // the state file beside it carries the inputs from one run to the next

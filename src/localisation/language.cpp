@@ -57,6 +57,15 @@ bool LanguageState::LoadLanguageFile(const std::string& name) {
   return ok;
 }
 
+std::string LanguageState::LoadedLanguageTag() const {
+  const std::size_t dot = LoadedLanguageFile.rfind('.');
+  if (dot == std::string::npos) return {};
+  const std::string ext = text::AsciiUpper(LoadedLanguageFile.substr(dot + 1));
+  for (const platform::LocaleInfo& l : platform::SupportedLocales())
+    if (l.abbreviation == ext) return std::string(l.tag);
+  return {};
+}
+
 bool LanguageState::LanguageFileExists(const std::string& name) const {
   return LanguageFilePath(program_directory_, name).has_value();
 }

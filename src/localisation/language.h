@@ -85,6 +85,12 @@ class LanguageState {
   // so the help window never opens a file elsewhere.
   std::optional<std::string> HelpFilePath() const;
 
+  // The language tag ("pl-PL") of the locale whose three-letter
+  // abbreviation is the extension of LoadedLanguageFile, so that what the
+  // view adds of its own (the buttons of its toolkit) speaks the program's
+  // language; empty when no locale has that abbreviation.
+  std::string LoadedLanguageTag() const;
+
   // Whether `name` names an existing language file in the program directory.
   bool LanguageFileExists(const std::string& name) const;
 

@@ -27,7 +27,7 @@ constexpr std::size_t kWrapColumn = 200;
 
 }  // namespace
 
-std::string WriteRtfDocument(const std::vector<std::string>& lines) {
+std::string WriteRtfDocument(const std::vector<std::string>& lines, const std::vector<bool>& bold) {
   // The space after \fs16 ends the control word even when a line starts with
   // a digit, which would otherwise become part of its parameter.
   std::string out =
@@ -35,7 +35,12 @@ std::string WriteRtfDocument(const std::vector<std::string>& lines) {
       "\\uc1\\pard\\f0\\fs16 ";
   std::size_t physical_start = out.rfind('\n') + 1;
   std::u16string units;
-  for (const std::string& line : lines) {
+  for (std::size_t n = 0; n < lines.size(); ++n) {
+    const std::string& line = lines[n];
+    // \b0 before the paragraph mark, so that the next paragraph starts
+    // regular; the blank after \b ends the control word before a digit.
+    const bool heading = n < bold.size() && bold[n];
+    if (heading) out += "\\b ";
     for (std::size_t i = 0; i < line.size();) {
       if (out.size() - physical_start >= kWrapColumn) {
         out += "\r\n";
@@ -68,6 +73,7 @@ std::string WriteRtfDocument(const std::vector<std::string>& lines) {
         }
       }
     }
+    if (heading) out += "\\b0";
     out += "\\par\r\n";
     physical_start = out.size();
   }

@@ -23,8 +23,10 @@ inline constexpr std::size_t kMaxDocumentLines = std::size_t{1} << 18;
 // Windows-1250 with the Tahoma font in the East European character set.
 // ReadRtfDocument gives the lines back as they were, but with malformed
 // UTF-8, U+FFFE and U+FFFF as U+FFFD, as long as there are no more than
-// kMaxDocumentLines.
-std::string WriteRtfDocument(const std::vector<std::string>& lines);
+// kMaxDocumentLines. Line i is set in bold when bold[i] is true (the headings
+// of the manual); `bold` may be shorter than `lines`, and bold changes only
+// the look, never the text read back.
+std::string WriteRtfDocument(const std::vector<std::string>& lines, const std::vector<bool>& bold = {});
 
 struct RtfError {
   std::size_t offset = 0;  // byte offset where reading stopped

@@ -3,6 +3,7 @@
 #include "platform/byte_source.h"
 #include "project/konfig_zrv.h"
 #include "project/text_document.h"
+#include "text/numbers.h"
 
 namespace zorvan::shell {
 
@@ -60,8 +61,15 @@ Shell::Shell(Application& app, UiServices& services, MakerSettings settings)
   LoadSkinSetting();
 }
 
+Shell::~Shell() { Main().LargeDiagonalReporter = nullptr; }
+
 void Shell::Wire() {
   TFormKompensacja& main = Main();
+  // A stiffness diagonal above 1e38 is shown alone in a box, with the
+  // window's decimal separator; the calculation then goes on.
+  main.LargeDiagonalReporter = [this](double largest) {
+    services_.ShowMessage(text::FloatToStr(largest, Main().DecimalSeparator));
+  };
   main.ActionOtworz->OnExecute = [this] { ActionOtworzExecute(); };
   main.ActionZapisz->OnExecute = [this] { ActionZapiszExecute(); };
   main.ActionZapiszJako->OnExecute = [this] { ActionZapiszJakoExecute(); };

@@ -96,6 +96,7 @@ class Shell {
   // picker to the moment of start-up. Make it right after the Application,
   // before the first idle step.
   Shell(Application& app, UiServices& services, MakerSettings settings = {});
+  ~Shell();
   Shell(const Shell&) = delete;
   Shell& operator=(const Shell&) = delete;
 

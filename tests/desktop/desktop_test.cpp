@@ -3,10 +3,13 @@
 // widget for every component, typing shows the core's own results, and the
 // actions' keys work from inside an edit.
 
+#include <QAbstractButton>
 #include <QAccessible>
+#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
@@ -14,6 +17,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -368,6 +372,59 @@ class DesktopTest : public QObject {
     QVERIFY(ended);
   }
 
+  // Save as and Open through the real file dialogs, answered as a user
+  // would: the two types, names matched without regard to case, Cancel
+  // doing nothing.
+  void projectThroughTheFileDialogs() {
+    QStringList filters_seen;
+    // Answers the next file dialog with `file` (empty: Cancel); a question
+    // on the way (whether to drop the changes) is answered Yes.
+    auto answer = [this, &filters_seen](const QString& file) {
+      auto* poll = new QTimer(this);
+      connect(poll, &QTimer::timeout, poll, [poll, file, &filters_seen] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+          box->button(QMessageBox::Yes)->click();
+        } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+          filters_seen = dialog->nameFilters();
+          if (file.isEmpty()) {
+            dialog->reject();
+          } else {
+            dialog->selectFile(file);
+            static_cast<QDialog*>(dialog)->accept();
+          }
+          poll->deleteLater();
+        }
+      });
+      poll->start(10);
+    };
+    auto& main = *app->FormKompensacja;
+    auto* length = Widget<QLineEdit>("EditLL1");
+    length->selectAll();
+    QTest::keyClicks(length, "44");
+    answer(dir->filePath("projekt"));
+    main.ActionZapiszJako->Execute();
+    // The program gives the project its extension.
+    QVERIFY(QFile::rename(dir->filePath("projekt.ZRV"), dir->filePath("projekt.zrv")));
+    QCOMPARE(filters_seen.size(), 2);
+    // The ".ZRV" type lists "projekt.zrv" as well as "PROJEKT.ZRV".
+    const QString pattern = filters_seen.front().section('(', 1).chopped(1);
+    for (const char* name : {"projekt.zrv", "PROJEKT.ZRV", "Projekt.Zrv"})
+      QVERIFY2(QRegularExpression(QRegularExpression::wildcardToRegularExpression(pattern)).match(name).hasMatch(),
+               name);
+    QVERIFY(!QRegularExpression(QRegularExpression::wildcardToRegularExpression(pattern)).match("a.zr").hasMatch());
+    QVERIFY(filters_seen.back().startsWith("*.* ("));
+
+    length->selectAll();
+    QTest::keyClicks(length, "55");
+    answer(QString());
+    main.ActionOtworz->Execute();
+    QCOMPARE(length->text(), QString("55"));
+    answer(dir->filePath("projekt.zrv"));
+    main.ActionOtworz->Execute();
+    QCOMPARE(length->text(), QString("44"));
+  }
+
   // The mouse over a component shows its hint in the bottom bar.
   void hintsGoToTheBottomBar() {
     auto* edit = Widget<QLineEdit>("EditLL1");
@@ -450,6 +507,9 @@ class DesktopTest : public QObject {
     auto* tabs = Widget<QTabWidget>("PageControl");
     const QString grab_dir = qEnvironmentVariable("ZORVAN_GRAB_DIR");
     for (int i = 0; i < tabs->count(); ++i) {
+      // A drawing is drawn when its tab is first shown.
+      tabs->setCurrentIndex(i);
+      QCoreApplication::processEvents();
       QWidget* tab = tabs->widget(i);
       QList<QLabel*> pictures;
       for (QLabel* label : tab->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
@@ -463,15 +523,46 @@ class DesktopTest : public QObject {
       for (int y = 0; y < image.height(); y += 2)
         for (int x = 0; x < image.width(); x += 2) inked += qAlpha(image.pixel(x, y)) > 128 ? 1 : 0;
       QVERIFY2(inked > 200, qPrintable(tab->objectName()));
+      // Only the labels that write the drawing's letters lie on it.
+      const QStringList on_picture = picture->property("zorvanPictureLabels").toStringList();
       for (const QWidget* w : tab->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (w != picture)
+        if (on_picture.contains(w->objectName()))
+          QVERIFY2(picture->geometry().contains(w->geometry()), qPrintable(w->objectName()));
+        else if (w != picture)
           QVERIFY2(!w->geometry().intersects(picture->geometry()),
                    qPrintable(tab->objectName() + ": the drawing covers " + w->objectName()));
       if (!grab_dir.isEmpty()) {
-        tabs->setCurrentIndex(i);
         QVERIFY(desktop->MainWindow().grab().save(grab_dir + QString("/tab%1.png").arg(i)));
       }
     }
+  }
+
+  // Every command with a picture in the window's image list shows one (tool
+  // buttons, clear buttons, menu items), and each warning indicator shows
+  // its own picture, drawn, once it is switched on.
+  void commandsAndWarningsShowTheirPictures() {
+    for (const auto& c : app->FormKompensacja->Components()) {
+      const auto* command = dynamic_cast<const forms::Command*>(c.get());
+      if (command == nullptr || command->ImageIndex() < 0 || c->GetKind() == forms::Kind::Action) continue;
+      QIcon icon;
+      if (auto* button = desktop->MainWindow().findChild<QAbstractButton*>(QString::fromStdString(c->Name())))
+        icon = button->icon();
+      else if (QMenu* menu = desktop->MainBinder().MenuOf(c->Parent()))
+        if (auto* action = menu->findChild<QAction*>(QString::fromStdString(c->Name()))) icon = action->icon();
+      QVERIFY2(!icon.pixmap(24, 24).isNull(), c->Name().c_str());
+    }
+    // The U tab's defaults overload the pipe and barely reduce its stress.
+    QTest::keyClick(&desktop->MainWindow(), Qt::Key_U, Qt::ControlModifier);
+    QSet<qint64> pictures;
+    for (const char* name : {"Image_5", "Image_81"}) {
+      auto* image = Widget<QLabel>(name);
+      QTRY_VERIFY2(image->isVisible(), name);
+      const QImage drawn = image->pixmap().toImage();
+      QVERIFY2(!drawn.isNull() && qAlpha(drawn.pixel(drawn.width() / 2, drawn.height() / 2)) > 128, name);
+      pictures << drawn.cacheKey();
+    }
+    for (const char* name : {"Image_7", "Image_82"}) pictures << Widget<QLabel>(name)->pixmap().toImage().cacheKey();
+    QCOMPARE(pictures.size(), 4);
   }
 
   // Qt's own buttons follow the user's language where Qt has a translation
@@ -483,6 +574,22 @@ class DesktopTest : public QObject {
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QString("&Tak"));
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&No"), QString("&Nie"));
     QVERIFY(!InstallQtTranslations(QLocale(QLocale::Icelandic, QLocale::Iceland)));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QString("&Yes"));
+  }
+
+  // After each language application Qt's buttons speak the program's
+  // language, whatever the system's.
+  void qtButtonsFollowTheProgramsLanguage() {
+    if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_de.qm"))
+      QSKIP("Qt's translations are not installed");
+    const std::pair<const char*, const char*> cases[] = {
+        {"ZORVANL.DEU", "&Ja"}, {"ZORVANL.ENU", "&Yes"}, {"ZORVANL.PLK", "&Tak"}};
+    for (const auto& [file, yes] : cases) {
+      app->language.LanguageFileToApply = file;
+      app->language.LanguagePending = true;
+      desktop->ScheduleIdle();
+      QTRY_COMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QString(yes));
+    }
   }
 };
 

@@ -170,6 +170,18 @@ TEST(LanguageState, StartUp) {
   EXPECT_EQ(unknown.StartupLanguageExt, "");
 }
 
+TEST(LanguageState, LoadedLanguageTagFollowsTheFilesExtension) {
+  LanguageState state("/opt/zorvan", "zorvanfix", 1045);
+  const std::pair<const char*, const char*> cases[] = {
+      {"ZORVANL.PLK", "pl-PL"}, {"zorvanl.enu", "en-US"}, {"ZORVANL.DEU", "de-DE"},
+      {"ZORVANL.ENG", "en-GB"}, {"ZORVANL.XYZ", ""}, {"ZORVANL", ""}, {"", ""},
+  };
+  for (const auto& [file, tag] : cases) {
+    state.LoadedLanguageFile = file;
+    EXPECT_EQ(state.LoadedLanguageTag(), tag) << file;
+  }
+}
+
 TEST(FindSystemLanguage, ByLocaleIdentifier) {
   struct Case {
     std::int32_t lcid;

@@ -107,6 +107,24 @@ TEST(RtfWriter, SmallDocumentExactly) {
   EXPECT_EQ(WriteRtfDocument({"Łuk 2\t3", "", "\\{}\x01σ\U0001F600"}), expected);
 }
 
+// Headings are set in bold and then back to regular; bold changes nothing
+// of the text read back, and a list of flags shorter than the lines leaves
+// the rest regular.
+TEST(RtfWriter, HeadingsInBold) {
+  const Lines lines = {"1. Łuk", "tekst", "2 Rura", "3 koniec"};
+  const std::string rtf = WriteRtfDocument(lines, {true, false, true});
+  const std::string expected =
+      "{\\rtf1\\ansi\\ansicpg1250\\deff0{\\fonttbl{\\f0\\fnil\\fcharset238 Tahoma;}}\r\n"
+      "\\uc1\\pard\\f0\\fs16 \\b 1. \\'a3uk\\b0\\par\r\n"
+      "tekst\\par\r\n"
+      "\\b 2 Rura\\b0\\par\r\n"
+      "3 koniec\\par\r\n"
+      "}";
+  EXPECT_EQ(rtf, expected);
+  EXPECT_EQ(Read(rtf), lines);
+  EXPECT_EQ(WriteRtfDocument(lines, {}), WriteRtfDocument(lines));
+}
+
 TEST(RtfWriter, PhysicalLinesStayShort) {
   const std::string rtf = WriteRtfDocument({std::string(1000, 'x') + std::string(300, '\t') + "ąę"});
   for (const std::string& physical : SplitAtLf(rtf)) EXPECT_LE(physical.size(), 210u);

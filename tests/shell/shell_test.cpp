@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "fake_ui.h"
@@ -609,6 +610,44 @@ TEST(Hints, TheBottomBarShowsTheHintThatAppliesInBoldForTheMaker) {
   EXPECT_NE(contact.find(p.shell->Settings().WebDomain), std::string::npos);
   p.shell->StatusBarClick();
   EXPECT_EQ(p.ui.log, (Log{"url https://www.zorvan.example/"}));
+}
+
+// A steel whose modulus makes stiffness diagonals above 1e38: the number
+// is shown alone in a box, with the window's decimal separator, and the
+// calculation goes on to its results.
+TEST(LargeDiagonal, ShownInABoxAndTheCalculationGoesOn) {
+  Program p;
+  {
+    std::ofstream catalogue(p.dir.Path("ZORVANFIXDAT.TXT"), std::ios::trunc);
+    catalogue << "RURY\n@Stal@ P235GH\n0.012\n1e40\n120\n114.3 3.6 DN100\n"
+                 "KOMPENSATORY\n@Kompensator@ testowy\n100 100 DN100\n";
+  }
+  p.Start();
+  p.main->DecimalSeparator = ',';
+  p.ui.log.clear();
+  p.app->language.LanguageFileToApply = "ZORVANL.PLK";
+  p.shell->ApplicationEventsIdle();
+  p.main->ComboBoxMaterial->UserSelect(0);
+  p.main->ComboBoxRura->UserSelect(0);
+  p.ui.log.clear();
+  p.main->ActionKompensacjaL->Execute();
+  ASSERT_FALSE(p.ui.log.empty()) << p.main->LabelErr->Caption();
+  const std::string& box = p.ui.log.front();
+  ASSERT_EQ(box.rfind("message ", 0), 0u) << box;
+  // General format: digits, the window's separator, an exponent above 38.
+  const std::string number = box.substr(8);
+  EXPECT_EQ(number.find('.'), std::string::npos) << number;
+  const std::size_t e = number.find('E');
+  ASSERT_NE(e, std::string::npos) << number;
+  EXPECT_GT(std::stoi(number.substr(e + 1)), 38) << number;
+  EXPECT_EQ(p.main->LabelErr->Caption(), "");
+  EXPECT_NE(p.main->ValueListEditorL->Value(1), "");
+  EXPECT_NE(p.main->ValueListEditorL->Value(1), "0");
+  // A shell that has ended shows nothing more.
+  p.shell.reset();
+  p.ui.log.clear();
+  p.main->EditLL1->SetText("25");
+  EXPECT_TRUE(p.ui.log.empty());
 }
 
 }  // namespace

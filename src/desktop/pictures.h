@@ -1,0 +1,47 @@
+#pragma once
+// The program's own pictures (drawn as SVG, compiled in as Qt resources):
+// the image list of the commands, the warning indicators and the
+// arrangement drawings, turned into pixmaps at the screen's density.
+
+#include <QIcon>
+#include <QLabel>
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <utility>
+
+namespace zorvan::desktop {
+
+// `file` (a resource path) drawn into `size` logical pixels at `ratio`
+// device pixels per logical pixel, keeping its proportions and centred;
+// the rest is transparent. The text elements whose id is in `omitted` are
+// left out: the window writes those with its own labels. A null pixmap when
+// the file cannot be drawn.
+QPixmap SvgPixmap(const QString& file, QSize size, qreal ratio = 1.0, const QStringList& omitted = {});
+
+// The picture of a command's image index (the window's image list); a
+// null icon for an index that has none.
+QIcon ImageListIcon(int index);
+
+// The picture of a warning indicator, by the indicator's component name;
+// empty for any other name.
+QString WarningPictureFile(const QString& indicator);
+
+// A label showing an SVG drawing, drawn when the label is first shown: the
+// drawings of the tabs not yet opened cost nothing at start-up.
+class SvgLabel : public QLabel {
+ public:
+  SvgLabel(const QString& file, QStringList omitted, QWidget* parent)
+      : QLabel(parent), file_(file), omitted_(std::move(omitted)) {}
+  const QString& File() const { return file_; }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  QString file_;
+  QStringList omitted_;
+};
+
+}  // namespace zorvan::desktop
