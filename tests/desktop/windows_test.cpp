@@ -498,16 +498,20 @@ class WindowsTest : public QObject {
     const QString grab_dir = qEnvironmentVariable("ZORVAN_GRAB_DIR");
     const std::pair<const char*, const char*> languages[] = {{"ZORVANL.PLK", "pl"}, {"ZORVANL.ENU", "en"},
                                                              {"ZORVANL.DEU", "de"}};
+    // The shipped manuals, for the help window.
+    for (const char* name : {"ZORVANFIXH.PLK", "ZORVANFIXH.ENU", "ZORVANFIXH.DEU"})
+      QFile::copy(QString(ZORVAN_BIN_DIR) + "/" + name, dir->filePath(name));
     QStringList faults;
     for (const auto& [file, code] : languages) {
       app->language.LanguageFileToApply = file;
+      app->language.HelpFileName = "ZORVANFIXH." + std::string(file).substr(8);
       app->ApplyLanguage();
       for (const QString& look : LookNames()) {
         desktop->GetShell().ZmianaKoszulki(look.toStdString());
         for (forms::Form* form :
              std::initializer_list<forms::Form*>{app->FormKompensacja.get(), app->AutorOkno.get(),
                                                  app->FormPOMOC.get(), app->FormWyborJezyka.get(), app->FormRoboczy.get()}) {
-          if (form == app->FormWyborJezyka.get()) form->Show();
+          if (form == app->FormWyborJezyka.get() || form == app->FormPOMOC.get()) form->Show();
           FormWindow& window = desktop->Window(*form);
           window.show();
           QApplication::processEvents();
