@@ -3,6 +3,7 @@
 #include "platform/files.h"
 #include "platform/locales.h"
 #include "platform/regional.h"
+#include "platform/version_info.h"
 
 namespace zorvan {
 
@@ -12,6 +13,8 @@ Application::Application(const StartupOptions& options)
       translator(language),
       Arguments(options.arguments),
       state_file_(options.state_file) {
+  // The first start-up step: the program's version information.
+  platform::ReadVersionInfo();
   const std::string path = options.catalogue_path
                                ? *options.catalogue_path
                                : platform::ResolveNoCase(ProgramDirectory(), Catalogue::kFileName);
@@ -27,6 +30,7 @@ Application::Application(const StartupOptions& options)
   FormKompensacja->FormCreate();
   FormKompensacja->SetVisible(true);
   AutorOkno = std::make_unique<TAutorOkno>();
+  AutorOkno->FormCreate();
   FormPOMOC = std::make_unique<TFormPOMOC>();
   FormWyborJezyka = std::make_unique<TFormWyborJezyka>(language);
   FormRoboczy = std::make_unique<TFormRoboczy>();

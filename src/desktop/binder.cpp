@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 
 #include "desktop/bar_widget.h"
+#include "desktop/skins.h"
 #include "desktop/pictures.h"
 
 namespace zorvan::desktop {
@@ -123,18 +124,46 @@ QString SpokenHint(const forms::Command& button) {
   return Q(!button.Hint().empty() || action == nullptr ? button.Hint() : action->Hint());
 }
 
-void SetTextColour(QWidget& w, const forms::Colour& colour) {
+// The colours a system colour stands for on `w`. The date picker is no part
+// of the look in force (the looks do not paint it): it keeps the plain
+// system colours, on which the colours the program gives it are chosen.
+QPalette LookPalette(const QWidget& w, Kind kind) {
+  return kind == Kind::DateTimePicker ? PlainPalette() : QApplication::palette(&w);
+}
+
+// A colour of the model on `w`: the window text colour is the look's text
+// colour, the window colour the plain system's edit ground (light in every
+// look: text in it stands on the dark grounds of the dark looks).
+QColor ColourOn(const QWidget& w, Kind kind, const forms::Colour& colour, bool ground) {
+  if (!colour.IsSystem()) return ToQColor(colour, w, ground);
+  if (colour.SystemColour() == forms::Colour::System::Window)
+    return ground ? LookPalette(w, kind).color(QPalette::Base) : PlainPalette().color(QPalette::Base);
+  return LookPalette(w, kind).color(QPalette::Text);
+}
+
+void SetTextColour(QWidget& w, Kind kind, const forms::Colour& colour) {
   QPalette p = w.palette();
-  const QPalette base = QApplication::palette(&w);
-  if (colour.IsSystem()) {
-    p.setColor(QPalette::WindowText, base.color(QPalette::WindowText));
-    p.setColor(QPalette::Text, base.color(QPalette::Text));
-  } else {
-    const QColor c(colour.R(), colour.G(), colour.B());
-    p.setColor(QPalette::WindowText, c);
-    p.setColor(QPalette::Text, c);
-  }
+  const QColor c = ColourOn(w, kind, colour, false);
+  p.setColor(QPalette::WindowText, c);
+  p.setColor(QPalette::Text, c);
   w.setPalette(p);
+}
+
+// The text and ground of a text box or the date picker, whose colours the
+// program sets. They are given as the widget's own style sheet as well as
+// its palette: under a look's style sheet a text box paints itself from
+// style sheets, not from its palette. The date picker's other colours are
+// the plain system's.
+void SetBoxColours(QWidget& w, Kind kind, const forms::Component& c) {
+  const QColor text = ColourOn(w, kind, c.GetFontColour(), false);
+  const QColor ground = ColourOn(w, kind, c.GetColour(), true);
+  QPalette p = kind == Kind::DateTimePicker ? PlainPalette() : w.palette();
+  p.setColor(QPalette::WindowText, text);
+  p.setColor(QPalette::Text, text);
+  p.setColor(QPalette::Base, ground);
+  w.setPalette(p);
+  w.setStyleSheet(QString("%1 { color: %2; background-color: %3; }")
+                      .arg(QLatin1String(w.metaObject()->className()), text.name(), ground.name()));
 }
 
 }  // namespace
@@ -176,45 +205,6 @@ BindCheck CheckBinding(const forms::Form& form, const QWidget& root) {
     if (c == nullptr || !IsWidgetKind(c->GetKind())) check.extra << name;
   }
   return check;
-}
-
-void BuildWidgets(const forms::Form& form, QWidget& root) {
-  QHash<QString, QWidget*> made;
-  auto place = [&root, &made](QWidget* w, const forms::Component& c) {
-    QWidget* parent = c.Parent() != nullptr ? made.value(Q(c.Parent()->Name()), &root) : &root;
-    if (auto* tabs = qobject_cast<QTabWidget*>(parent)) {
-      tabs->addTab(w, Q(c.Caption()));
-    } else {
-      if (parent->layout() == nullptr) new QVBoxLayout(parent);
-      parent->layout()->addWidget(w);
-    }
-    w->setObjectName(Q(c.Name()));
-    made.insert(Q(c.Name()), w);
-  };
-  for (const auto& owned : form.Components()) {
-    const forms::Component& c = *owned;
-    if (!IsWidgetKind(c.GetKind())) continue;
-    QWidget* w = nullptr;
-    switch (c.GetKind()) {
-      case Kind::Label:
-      case Kind::StaticText:
-      case Kind::Image: w = new QLabel; break;
-      case Kind::Edit: w = new QLineEdit; break;
-      case Kind::ComboBox: w = new QComboBox; break;
-      case Kind::CheckBox: w = new QCheckBox; break;
-      case Kind::PageControl: w = new QTabWidget; break;
-      case Kind::ValueListEditor:
-      case Kind::StringGrid: w = new QTableWidget; break;
-      case Kind::StatusBar: w = new BarWidget; break;
-      case Kind::Button: w = new QPushButton; break;
-      case Kind::ToolButton:
-      case Kind::SpeedButton: w = new QToolButton; break;
-      case Kind::RichEdit: w = new QPlainTextEdit; break;
-      case Kind::DateTimePicker: w = new QDateTimeEdit; break;
-      default: w = new QFrame; break;
-    }
-    place(w, c);
-  }
 }
 
 Binder::Binder(forms::Form& form, QWidget& root) : form_(form), root_(root) {
@@ -273,6 +263,14 @@ QIcon Binder::Icon(int image) {
   auto found = icons_.constFind(image);
   if (found == icons_.constEnd()) found = icons_.insert(image, ImageListIcon(image));
   return *found;
+}
+
+void Binder::RefreshColours() {
+  for (auto it = objects_.begin(); it != objects_.end(); ++it) {
+    forms::Component& c = *const_cast<forms::Component*>(it.key());
+    Apply(c, Change::Colour, -1, -1);
+    Apply(c, Change::FontColour, -1, -1);
+  }
 }
 
 QMenu* Binder::MenuOf(const forms::Component* popup) const { return qobject_cast<QMenu*>(ObjectOf(popup)); }
@@ -469,16 +467,19 @@ void Binder::Apply(forms::Component& c, Change what, int column, int row) {
     case Change::FontColour:
       if (kind == Kind::StatusBar)
         widget->update();
+      else if (kind == Kind::RichEdit || kind == Kind::DateTimePicker)
+        SetBoxColours(*widget, kind, c);
       else if (widget != nullptr && kind != Kind::PopupMenu)
-        SetTextColour(*widget, c.GetFontColour());
+        SetTextColour(*widget, kind, c.GetFontColour());
       break;
     case Change::Colour:
       if (kind == Kind::StatusBar) {
         widget->update();
+      } else if (kind == Kind::RichEdit || kind == Kind::DateTimePicker) {
+        SetBoxColours(*widget, kind, c);
       } else if (kind == Kind::Edit) {
         QPalette p = widget->palette();
-        p.setColor(QPalette::Base, c.GetColour().IsSystem() ? QApplication::palette(widget).color(QPalette::Base)
-                                                            : ToQColor(c.GetColour(), *widget, true));
+        p.setColor(QPalette::Base, ColourOn(*widget, kind, c.GetColour(), true));
         widget->setPalette(p);
       }
       break;

@@ -2,9 +2,8 @@
 // The one binder between a window of the form model and its Qt widgets.
 //
 // Every component that the user sees has a widget of the same objectName
-// under the window's root widget (from a Designer form or built by
-// BuildWidgets); the kinds that are not widgets get their Qt object from
-// the binder: a popup menu a QMenu with its items as QActions, an action a
+// under the window's root widget (from its Designer form); the kinds that
+// are not widgets get their Qt object from the binder: a popup menu a QMenu with its items as QActions, an action a
 // QAction on the window, a timer a QTimer. The binder applies every change
 // of the model to its widget with the widget's signals blocked, so nothing
 // echoes back, and forwards only the user's own changes (typing, a choice
@@ -44,10 +43,6 @@ bool IsWidgetKind(forms::Kind kind);
 // Compares the model `form` with the named widgets under `root`.
 BindCheck CheckBinding(const forms::Form& form, const QWidget& root);
 
-// Builds a plain widget for each component of `form` under `root`, stacked
-// in design order, for the windows that have no Designer form.
-void BuildWidgets(const forms::Form& form, QWidget& root);
-
 class Binder : public QObject {
   Q_OBJECT
 
@@ -64,6 +59,9 @@ class Binder : public QObject {
   // The component shown by `object`, or nullptr.
   forms::Component* ComponentOf(const QObject* object) const { return components_.value(object); }
   QMenu* MenuOf(const forms::Component* popup) const;
+  // Applies the model's colours again, after the look in force has changed
+  // the colours its system colours stand for.
+  void RefreshColours();
 
  private:
   void Bind(forms::Component& component, QObject& object);

@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
+#include <QShortcut>
 #include <QSettings>
 #include <QStyle>
 #include <QPainter>
@@ -26,10 +27,19 @@
 #include <QTimer>
 #include <QUrl>
 #include <cmath>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTextDocument>
+#include <QPlainTextEdit>
+#include <ui_autor_okno.h>
 #include <ui_form_kompensacja.h>
+#include <ui_form_pomoc.h>
+#include <ui_form_roboczy.h>
+#include <ui_form_wybor_jezyka.h>
 
 #include "desktop/bar_widget.h"
 #include "desktop/pictures.h"
+#include "desktop/skins.h"
 #include "print/report_painter.h"
 
 namespace zorvan::desktop {
@@ -126,6 +136,14 @@ void AddTabPictures(QWidget& window) {
   }
 }
 
+// The picture of each skin in the skin menu, by its item.
+constexpr std::pair<forms::Command* TFormKompensacja::*, const char*> kSkinPictures[] = {
+    {&TFormKompensacja::Diamond, "Diamond"},
+    {&TFormKompensacja::Obsidian, "Obsidian"},
+    {&TFormKompensacja::Glossy, "Glossy"},
+    {&TFormKompensacja::Metropolis, "Metropolis UI Blue"},
+};
+
 shell::MouseButton ToButton(Qt::MouseButton button) {
   switch (button) {
     case Qt::RightButton: return shell::MouseButton::Right;
@@ -160,13 +178,6 @@ Desktop::Desktop(Application& app) : app_(app) {
   static const bool accessible_windows = (QAccessible::installFactory(FormWindowAccessible), true);
   (void)accessible_windows;
   SetUpMainWindow();
-  for (forms::Form* form : std::initializer_list<forms::Form*>{app_.AutorOkno.get(), app_.FormPOMOC.get(),
-                                                               app_.FormWyborJezyka.get(), app_.FormRoboczy.get()}) {
-    auto window = std::make_unique<FormWindow>();
-    window->setObjectName(QString::fromStdString(form->Name()));
-    BuildWidgets(*form, *window);
-    AddWindow(*form, std::move(window));
-  }
   // Keys, the mouse over the windows and the press on the language dialog's
   // button bar, which hides a way to the working window.
   qApp->installEventFilter(this);
@@ -180,8 +191,63 @@ Desktop::~Desktop() {
 
 void Desktop::AddWindow(forms::Form& form, std::unique_ptr<FormWindow> window) {
   window->OnCloseRequest = [this, &form] { shell_->CloseRequested(form); };
+  // Escape closes a secondary window as its close button does.
+  if (&form != app_.FormKompensacja.get()) {
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window.get());
+    connect(escape, &QShortcut::activated, this, [this, &form] { shell_->CloseRequested(form); });
+  }
   binders_[&form] = std::make_unique<Binder>(form, *window);
   windows_[&form] = std::move(window);
+}
+
+FormWindow& Desktop::Window(forms::Form& form) {
+  if (auto it = windows_.find(&form); it != windows_.end()) return *it->second;
+  auto window = std::make_unique<FormWindow>();
+  FormWindow& w = *window;
+  if (&form == app_.AutorOkno.get()) {
+    Ui::AutorOkno ui;
+    ui.setupUi(&w);
+    ui.ProgramIcon->setPixmap(SvgPixmap(":/skins/program_icon.svg", ui.ProgramIcon->size(), w.devicePixelRatioF()));
+    // A click on the panel or its picture writes to the maker.
+    ui.Panel1->setCursor(Qt::PointingHandCursor);
+    ui.ProgramIcon->setCursor(Qt::PointingHandCursor);
+    ui.VersionVal->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    w.setFixedSize(w.size());
+  } else if (&form == app_.FormPOMOC.get()) {
+    Ui::FormPOMOC ui;
+    ui.setupUi(&w);
+  } else if (&form == app_.FormWyborJezyka.get()) {
+    Ui::FormWyborJezyka ui;
+    ui.setupUi(&w);
+    // The locale lines are columns: a fixed-pitch font, never wrapped.
+    ui.RichEditJezyki->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  } else if (&form == app_.FormRoboczy.get()) {
+    Ui::FormRoboczy ui;
+    ui.setupUi(&w);
+  } else {
+    throw BindError("window " + form.Name() + " has no design");
+  }
+  AddWindow(form, std::move(window));
+  return w;
+}
+
+Binder& Desktop::BinderOf(forms::Form& form) {
+  Window(form);
+  return *binders_.at(&form);
+}
+
+void Desktop::PlaceOnFirstShow(const forms::Form& form, FormWindow& window) {
+  if (placed_[&form]) return;
+  placed_[&form] = true;
+  // The about box opens in the middle of the screen, the others in the
+  // middle of the main window.
+  QRect frame = window.frameGeometry();
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (&form == app_.AutorOkno.get() && screen != nullptr)
+    frame.moveCenter(screen->availableGeometry().center());
+  else
+    frame.moveCenter(MainWindow().frameGeometry().center());
+  window.move(frame.topLeft());
 }
 
 void Desktop::SetUpMainWindow() {
@@ -225,7 +291,14 @@ void Desktop::SetUpMainWindow() {
     if (QMenu* menu = MainBinder().MenuOf(popup.menu)) menu->popup(QPoint(popup.x, popup.y));
   });
   connect(ui.StatusBar, &BarWidget::Clicked, this, [this] { shell_->StatusBarClick(); });
+  const qreal ratio = window->devicePixelRatioF();
+  ui.ImageLogoNaJasnaKoszulke->setPixmap(SvgPixmap(":/skins/logo_jasna.svg", QSize(181, 50), ratio));
+  ui.ImageLogoNaCiemnaKoszulke->setPixmap(SvgPixmap(":/skins/logo_ciemna.svg", QSize(181, 50), ratio));
+  ui.ImageLogoNaJasnaKoszulke->setCursor(Qt::PointingHandCursor);
+  ui.ImageLogoNaCiemnaKoszulke->setCursor(Qt::PointingHandCursor);
   AddWindow(main, std::move(window));
+  for (const auto& [item, style] : kSkinPictures)
+    if (auto* action = qobject_cast<QAction*>(MainBinder().ObjectOf(main.*item))) action->setIcon(LookIcon(style));
   // A menu item under the mouse shows its hint as any component does.
   for (const auto& c : main.Components())
     if (QMenu* menu = MainBinder().MenuOf(c.get()))
@@ -290,13 +363,22 @@ bool Desktop::eventFilter(QObject* watched, QEvent* event) {
       if (watched->isWidgetType()) ReportHover(static_cast<QWidget*>(watched));
       break;
     case QEvent::Leave: ReportHover(QApplication::widgetAt(QCursor::pos())); break;
-    case QEvent::MouseButtonPress:
-      if (watched->objectName() == "Panel2" && watched->isWidgetType() &&
-          static_cast<QWidget*>(watched)->window() == windows_.at(app_.FormWyborJezyka.get()).get()) {
+    case QEvent::MouseButtonPress: {
+      if (!watched->isWidgetType()) break;
+      const QWidget* window = static_cast<QWidget*>(watched)->window();
+      auto is = [this, window](const forms::Form& form) {
+        const auto it = windows_.find(&form);
+        return it != windows_.end() && it->second.get() == window;
+      };
+      // Presses inside the about box's panel (on its picture too, which
+      // passes them on) reach the panel.
+      if (watched->objectName() == "Panel1" && is(*app_.AutorOkno)) shell_->AboutBoxClick();
+      if (watched->objectName() == "Panel2" && is(*app_.FormWyborJezyka)) {
         const Qt::KeyboardModifiers mods = static_cast<QMouseEvent*>(event)->modifiers();
         shell_->Panel2MouseDown(mods.testFlag(Qt::ShiftModifier), mods.testFlag(Qt::ControlModifier));
       }
       break;
+    }
     default: break;
   }
   return QObject::eventFilter(watched, event);
@@ -379,6 +461,30 @@ shell::UiServices::PrintResult Desktop::PrintReport(const report::Page& page, co
   return PrintResult::Printed;
 }
 
+void Desktop::PrintDocument(const std::string& job_name, const std::vector<std::string>& lines) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setDocName(Q(job_name));
+  printer.setCopyCount(1);
+  if (!RunPrintDialog(printer)) return;
+  QStringList paragraphs;
+  for (const std::string& line : lines) paragraphs << Q(line);
+  QTextDocument document;
+  // In the help window's font; the document lays itself out on the
+  // printer's pages, as many as it needs.
+  if (const auto it = windows_.find(app_.FormPOMOC.get()); it != windows_.end())
+    if (const auto* text = it->second->findChild<QPlainTextEdit*>("RichEdit1")) document.setDefaultFont(text->font());
+  document.setPlainText(paragraphs.join('\n'));
+  document.print(&printer);
+}
+
+std::optional<std::string> Desktop::SetStyle(const std::string& name) {
+  const std::optional<QString> active = ApplyLook(Q(name));
+  if (!active) return std::nullopt;
+  // The system colours the model's colours stand for are the new look's.
+  for (const auto& [form, binder] : binders_) binder->RefreshColours();
+  return active->toStdString();
+}
+
 void Desktop::OpenUrl(const std::string& url) { QDesktopServices::openUrl(QUrl(Q(url))); }
 
 int Desktop::TextWidth(std::string_view text, const shell::Font& font) {
@@ -386,7 +492,8 @@ int Desktop::TextWidth(std::string_view text, const shell::Font& font) {
 }
 
 void Desktop::ShowModal(forms::Form& form) {
-  FormWindow& window = *windows_.at(&form);
+  FormWindow& window = Window(form);
+  PlaceOnFirstShow(form, window);
   window.setWindowModality(Qt::ApplicationModal);
   window.show();
   window.raise();
@@ -401,14 +508,16 @@ void Desktop::ShowModal(forms::Form& form) {
 }
 
 void Desktop::ShowModeless(forms::Form& form) {
-  FormWindow& window = *windows_.at(&form);
+  FormWindow& window = Window(form);
+  PlaceOnFirstShow(form, window);
   window.show();
   window.raise();
   window.activateWindow();
 }
 
 void Desktop::CloseWindow(forms::Form& form) {
-  windows_.at(&form)->hide();
+  // A window never shown has nothing to close.
+  if (const auto it = windows_.find(&form); it != windows_.end()) it->second->hide();
   if (auto it = modal_loops_.find(&form); it != modal_loops_.end()) it->second->quit();
   if (&form == app_.FormKompensacja.get() && OnMainWindowClosed) OnMainWindowClosed();
 }

@@ -62,11 +62,16 @@ class Desktop final : public QObject, public shell::UiServices {
   shell::Shell& GetShell() { return *shell_; }
   FormWindow& MainWindow() { return *windows_.at(app_.FormKompensacja.get()); }
   Binder& MainBinder() { return *binders_.at(app_.FormKompensacja.get()); }
+  // The Qt window of `form`, made and bound on first need.
+  FormWindow& Window(forms::Form& form);
+  Binder& BinderOf(forms::Form& form);
+  // Whether the Qt window of `form` has been made.
+  bool HasWindow(const forms::Form& form) const { return windows_.contains(&form); }
+
   // The print dialog: shows it for `printer` (made afresh for every print,
   // so the default printer is offered each time), owned by the main
-  // window; true on OK. Tests put their own answer here.
+  // window; true on OK. Tests put their own answer here (a PDF file).
   std::function<bool(QPrinter& printer)> RunPrintDialog;
-
   // Runs the shell's idle step from a zero-time timer: after every event
   // already waiting, as an idle moment would.
   void ScheduleIdle();
@@ -77,6 +82,8 @@ class Desktop final : public QObject, public shell::UiServices {
   std::optional<std::string> OpenFileName(const std::vector<shell::FileFilter>& filters) override;
   std::optional<std::string> SaveFileName(const std::vector<shell::FileFilter>& filters) override;
   PrintResult PrintReport(const report::Page& page, const report::MakerTexts& maker, std::string& error) override;
+  void PrintDocument(const std::string& job_name, const std::vector<std::string>& lines) override;
+  std::optional<std::string> SetStyle(const std::string& name) override;
   void OpenUrl(const std::string& url) override;
   int TextWidth(std::string_view text, const shell::Font& font) override;
   void ShowModal(forms::Form& window) override;
@@ -91,6 +98,8 @@ class Desktop final : public QObject, public shell::UiServices {
 
  private:
   void AddWindow(forms::Form& form, std::unique_ptr<FormWindow> window);
+  // Moves `form`'s window to where it opens the first time it is shown.
+  void PlaceOnFirstShow(const forms::Form& form, FormWindow& window);
   void SetUpMainWindow();
   // The portable text of a key when one of the main window's actions has
   // it as its shortcut, else empty.
@@ -107,6 +116,7 @@ class Desktop final : public QObject, public shell::UiServices {
   const forms::Form* hover_form_ = nullptr;
   const forms::Component* hover_component_ = nullptr;
   bool hover_known_ = false;
+  std::map<const forms::Form*, bool> placed_;
   // The language tag of Qt's translations in force.
   std::string qt_language_;
 };

@@ -1,5 +1,7 @@
 #include "localisation/form_roboczy.h"
 
+#include "platform/version_info.h"
+
 namespace zorvan {
 
 using namespace forms;
@@ -12,6 +14,7 @@ TFormRoboczy::TFormRoboczy() : Form("FormRoboczy", "Okienko robocze") {
   BladOdczytuPliku = label("BladOdczytuPliku", "Błąd odczytu pliku");
   BladZapisuPliku = label("BladZapisuPliku", "Błąd zapisu pliku");
   LabelBrakPomocy = label("LabelBrakPomocy", "Brak pliku pomocy");
+  LabelBrakKoszulki = label("LabelBrakKoszulki", "Nieznana koszulka, wygląd bez zmian");
   DocPrinterName = label("DocPrinterName", "ZORVAN TERMOWAL");
   LabelFontTahoma = label("LabelFontTahoma", "Tahoma");
   LabelTytulWydrukuL = label("LabelTytulWydrukuL", "OBCIĄŻENIE PUNKTÓW STAŁYCH - Kompensator \"L\"");
@@ -62,8 +65,11 @@ TAutorOkno::TAutorOkno()
   CopyrightVal = Make<Label>("CopyrightVal", Panel1, "© 2026 ZORVAN TERMOWAL");
   LabelBiosLook = Make<Label>("LabelBiosLook", Panel1, "");
   LabelBiosLook->SetFontColour(FontColour::Red);
+  LabelBiosLook->SetBold(true);
   BitBtnOK = Make<Command>(Kind::Button, "BitBtnOK", nullptr, "Zamknij", "Zamknięcie okienka.");
 }
+
+void TAutorOkno::FormCreate() { VersionVal->SetCaption(platform::ProgramFileVersion()); }
 
 TFormPOMOC::TFormPOMOC() : Form("FormPOMOC", "ZORVAN TERMOWAL  INSTRUKCJA OBSŁUGI PROGRAMU") {
   SetHint("Instrukcja programu.");

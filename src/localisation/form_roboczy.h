@@ -17,6 +17,8 @@ class TFormRoboczy final : public forms::Form {
   forms::Label* BladOdczytuPliku;
   forms::Label* BladZapisuPliku;
   forms::Label* LabelBrakPomocy;
+  // A stored skin name that no look of the program has.
+  forms::Label* LabelBrakKoszulki;
   forms::Label* DocPrinterName;
   forms::Label* LabelFontTahoma;
   forms::Label* LabelTytulWydrukuL;
@@ -62,6 +64,9 @@ inline constexpr const char* MakerMailAddress = "biuro@zorvan.example";
 class TAutorOkno final : public forms::Form {
  public:
   TAutorOkno();
+  // The window's creation: the version line shows the program's file
+  // version (platform::ProgramFileVersion, read at start-up).
+  void FormCreate();
 
   forms::Plain* Panel1;
   forms::Image* ProgramIcon;

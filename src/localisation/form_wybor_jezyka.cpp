@@ -127,6 +127,10 @@ void TFormWyborJezyka::BitBtn1AnulujClick() {
   SetVisible(false);
 }
 
+void TFormWyborJezyka::AdjustLanguageInfoColours(const std::string& style) {
+  RichEditJezyki->SetFontColour(style == "Glossy" ? Colour::Window : Colour::WindowText);
+}
+
 bool TFormWyborJezyka::Panel2MouseDown(bool shift, bool ctrl) {
   if (!shift || !ctrl || WorkingWindow == nullptr) return false;
   WorkingWindow->SetVisible(true);

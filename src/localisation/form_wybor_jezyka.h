@@ -32,6 +32,9 @@ class TFormWyborJezyka final : public forms::Form {
 
   // The lines of the locale information box.
   static std::vector<std::string> LanguageInfoLines();
+  // The information box's text colour for the skin `style` in force: the
+  // window colour under "Glossy", the window text colour under any other.
+  void AdjustLanguageInfoColours(const std::string& style);
 
   forms::Plain* Panel1;
   forms::Label* LabelWersjaJezykowa;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/files.h"
 #include "platform/locales.h"
 #include "text/chars.h"
 #include "text/cp1250.h"
@@ -67,6 +68,13 @@ std::string LanguageState::LoadedLanguageTag() const {
 
 bool LanguageState::LanguageFileExists(const std::string& name) const {
   return LanguageFilePath(program_directory_, name).has_value();
+}
+
+std::optional<std::string> LanguageState::HelpFilePath() const {
+  std::string_view name = HelpFileName;
+  if (name.starts_with(program_directory_)) name.remove_prefix(program_directory_.size());
+  if (!IsHelpFileName(name)) return std::nullopt;
+  return platform::ResolveNoCase(program_directory_, name);
 }
 
 const TTlumaczenie* LanguageState::Find(const Str64& key) const {

@@ -14,6 +14,7 @@
 // One instance belongs to the running program (app/application.h).
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -76,6 +77,13 @@ class LanguageState {
   // bare language file name, a file that does not exist or cannot be read;
   // the table may then hold what was read before the failure.
   bool LoadLanguageFile(const std::string& name);
+
+  // The manual to show: HelpFileName found in the program directory without
+  // regard to case, as the language files are. HelpFileName is the manual's
+  // bare name, or the program directory and that name at start-up; nothing
+  // for any other name (a folder or path character from a project file),
+  // so the help window never opens a file elsewhere.
+  std::optional<std::string> HelpFilePath() const;
 
   // The language tag ("pl-PL") of the locale whose three-letter
   // abbreviation is the extension of LoadedLanguageFile, so that what the

@@ -118,18 +118,27 @@ bool ReadLanguageRecords(ByteSource& source, std::vector<LanguageRecord>& record
   }
 }
 
-bool IsLanguageFileName(std::string_view name) noexcept {
-  constexpr std::string_view kPrefix = "ZORVANL.";
-  if (name.size() != kPrefix.size() + 3) return false;
-  for (std::size_t i = 0; i < kPrefix.size(); ++i) {
+namespace {
+
+// `prefix` (upper case, any letter case in `name`) and three ASCII letters or
+// digits: no folder, no path character, nothing else.
+bool IsPrefixAndAbbreviation(std::string_view name, std::string_view prefix) noexcept {
+  if (name.size() != prefix.size() + 3) return false;
+  for (std::size_t i = 0; i < prefix.size(); ++i) {
     char c = name[i];
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    if (c != kPrefix[i]) return false;
+    if (c != prefix[i]) return false;
   }
-  for (char c : name.substr(kPrefix.size()))
+  for (char c : name.substr(prefix.size()))
     if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) return false;
   return true;
 }
+
+}  // namespace
+
+bool IsLanguageFileName(std::string_view name) noexcept { return IsPrefixAndAbbreviation(name, "ZORVANL."); }
+
+bool IsHelpFileName(std::string_view name) noexcept { return IsPrefixAndAbbreviation(name, "ZORVANFIXH."); }
 
 std::optional<std::string> LanguageFilePath(const std::string& directory, std::string_view name) {
   if (!IsLanguageFileName(name)) return std::nullopt;

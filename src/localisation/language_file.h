@@ -73,6 +73,11 @@ bool ReadLanguageRecords(ByteSource& source, std::vector<LanguageRecord>& record
 // file or another directory.
 bool IsLanguageFileName(std::string_view name) noexcept;
 
+// Whether `name` is a bare manual name: "ZORVANFIXH." followed by three ASCII
+// letters or digits, in any letter case, under the same rule as the language
+// files' names.
+bool IsHelpFileName(std::string_view name) noexcept;
+
 // The path of the language file `name` in `directory` (ending with "/"),
 // found without regard to case; nothing when the name is not a bare language
 // file name or no regular file of that name exists.

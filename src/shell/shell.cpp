@@ -1,6 +1,8 @@
 #include "shell/shell.h"
 
+#include "platform/byte_source.h"
 #include "project/konfig_zrv.h"
+#include "project/text_document.h"
 #include "text/numbers.h"
 
 namespace zorvan::shell {
@@ -36,6 +38,15 @@ const std::pair<forms::Command* TFormKompensacja::*, const char*> kSkinItems[] =
 
 }  // namespace
 
+SkinLook SkinLookOf(std::string_view style) {
+  using forms::Colour;
+  if (style == "Diamond") return {false, Colour::WindowText, Colour::WindowText, Colour::White};
+  if (style == "Obsidian") return {true, Colour::WindowText, Colour::WindowText, Colour::White};
+  if (style == "Glossy") return {true, Colour::Window, Colour::Window, Colour::Rgb(52, 107, 172)};
+  if (style == "Metropolis UI Blue") return {true, Colour::WindowText, Colour::WindowText, Colour::White};
+  return {false, Colour::WindowText, Colour::WindowText, Colour::White};
+}
+
 std::vector<FileFilter> ProjectFileFilters() { return {{"*.ZRV", "*.ZRV"}, {"*.*", "*.*"}}; }
 
 Shell::Shell(Application& app, UiServices& services, MakerSettings settings)
@@ -44,6 +55,10 @@ Shell::Shell(Application& app, UiServices& services, MakerSettings settings)
   status_bar_design_ = main.StatusBar->Caption();
   main.DateTimePicker->SetDateTime(services_.Now());
   Wire();
+  // The main window's creation ends in the plain system look, then the
+  // stored skin goes on before the window is first shown.
+  if (const std::optional<std::string> plain = services_.SetStyle(std::string(kDefaultSkin))) skin_ = *plain;
+  LoadSkinSetting();
 }
 
 Shell::~Shell() { Main().LargeDiagonalReporter = nullptr; }
@@ -68,10 +83,14 @@ void Shell::Wire() {
   main.ActionCzyszczenieObiekt->OnExecute = [&main] { main.RichEditObiekt->SetLines({}); };
   main.ActionCzyszczenieWykonal->OnExecute = [&main] { main.EditWykonal->SetText(""); };
   main.ActionCzyszczenieLokalizacja->OnExecute = [&main] { main.EditLokalizacja->SetText(""); };
-  for (const auto& [item, style] : kSkinItems) (main.*item)->OnExecute = [this, style = style] { skin_ = style; };
+  for (const auto& [item, style] : kSkinItems)
+    (main.*item)->OnExecute = [this, style = style] { ZmianaKoszulki(style); };
 
   TFormWyborJezyka& dialog = *app_.FormWyborJezyka;
-  dialog.OnShow = [&dialog] { dialog.FormShow(); };
+  dialog.OnShow = [this, &dialog] {
+    dialog.FormShow();
+    dialog.AdjustLanguageInfoColours(skin_);
+  };
   dialog.BitBtnOK->OnExecute = [this, &dialog] {
     dialog.BitBtnOKClick();
     CloseWindow(dialog);
@@ -81,6 +100,8 @@ void Shell::Wire() {
     CloseWindow(dialog);
   };
   TFormPOMOC& help = *app_.FormPOMOC;
+  help.OnShow = [this] { LoadManual(); };
+  help.BitBtnDrukujPomoc->OnExecute = [this] { BitBtnDrukujPomocClick(); };
   help.BitBtnZamknijPomoc->OnExecute = [this, &help] { CloseWindow(help); };
   TAutorOkno& about = *app_.AutorOkno;
   about.BitBtnOK->OnExecute = [this, &about] { CloseWindow(about); };
@@ -102,6 +123,9 @@ void Shell::ShowModal(forms::Form& window) {
 
 bool Shell::CloseRequested(forms::Form& window) {
   if (&window == &Main()) return CloseMainWindow();
+  // Closing the language dialog any other way than by its buttons is its
+  // Cancel: the check box the user changed goes back.
+  if (&window == app_.FormWyborJezyka.get()) app_.FormWyborJezyka->BitBtn1AnulujClick();
   CloseWindow(window);
   return true;
 }
@@ -116,7 +140,57 @@ bool Shell::CloseMainWindow() {
   return true;
 }
 
-void Shell::Shutdown() { app_.SaveStateFile(); }
+void Shell::Shutdown() {
+  app_.SaveStateFile();
+  SaveSkinSetting();
+}
+
+void Shell::AboutBoxClick() { services_.OpenUrl("mailto:" + settings_.MailAddress); }
+
+// ----- Skins -----
+
+void Shell::ZmianaKoszulki(const std::string& name) {
+  TFormKompensacja& main = Main();
+  const SkinLook look = SkinLookOf(name);
+  main.ImageLogoNaJasnaKoszulke->SetVisible(!look.dark_logo);
+  main.ImageLogoNaCiemnaKoszulke->SetVisible(look.dark_logo);
+  main.RichEditObiekt->SetFontColour(look.object_text);
+  main.DateTimePicker->SetFontColour(look.picker_text);
+  main.DateTimePicker->SetColour(look.picker_ground);
+  if (const std::optional<std::string> active = services_.SetStyle(name))
+    skin_ = *active;
+  else
+    services_.ShowMessage(Messages().LabelBrakKoszulki->Caption() + ": " + name);
+}
+
+void Shell::LoadSkinSetting() {
+  std::string name(kDefaultSkin);
+  // A value that cannot be read leaves the look of the window's creation,
+  // without a logo until a skin is chosen.
+  if (services_.ReadSetting(kSkinSettingGroup, kSkinSettingKey, name) == SettingRead::Unreadable) return;
+  ZmianaKoszulki(name);
+}
+
+void Shell::SaveSkinSetting() { services_.WriteSetting(kSkinSettingGroup, kSkinSettingKey, skin_); }
+
+// ----- The help window -----
+
+void Shell::LoadManual() {
+  TFormPOMOC& help = *app_.FormPOMOC;
+  const LanguageState& language = app_.language;
+  std::vector<std::string> lines;
+  bool loaded = false;
+  if (const std::optional<std::string> path = language.HelpFilePath()) {
+    FileSource file(*path);
+    loaded = file.IsOpen() && project::ReadDocument(file, lines);
+  }
+  if (!loaded) lines = {Messages().LabelBrakPomocy->Caption() + ": " + language.HelpFileName};
+  help.RichEdit1->SetLines(std::move(lines));
+}
+
+void Shell::BitBtnDrukujPomocClick() {
+  services_.PrintDocument(Messages().DocPrinterName->Caption(), app_.FormPOMOC->RichEdit1->Lines());
+}
 
 // ----- Commands -----
 
@@ -187,7 +261,9 @@ void Shell::ActionDrukujExecute() {
 
 void Shell::ActionPomocExecute() {
   TFormPOMOC& help = *app_.FormPOMOC;
-  help.Show();
+  // Shown again while it is open, it is only brought to the front: the
+  // manual is read when the window opens.
+  if (!help.Visible()) help.Show();
   services_.ShowModeless(help);
   help.RichEdit1->SetFocus();
 }

@@ -76,6 +76,27 @@ struct BarDrawing {
 
 enum class MouseButton { Left, Right, Middle };
 
+// Where the skin is kept in the user's settings.
+inline constexpr std::string_view kSkinSettingGroup = "Konfiguracja";
+inline constexpr std::string_view kSkinSettingKey = "Koszulka";
+// The skin of a first start: the plain system look.
+inline constexpr std::string_view kDefaultSkin = "Windows";
+
+// What a skin does to the main window beyond its look: which logo shows, the
+// text colour of the object description, and the colours of the date
+// picker, which the look does not paint.
+struct SkinLook {
+  bool dark_logo;
+  forms::Colour object_text;
+  forms::Colour picker_text;
+  forms::Colour picker_ground;
+};
+// The row of the skin named `style`, compared exactly: "Diamond",
+// "Obsidian", "Glossy" and "Metropolis UI Blue" have rows of their own;
+// every other name, "Windows" included, has the light logo and the window
+// text colour on white.
+SkinLook SkinLookOf(std::string_view style);
+
 class Shell {
  public:
   // Wires the shell's handlers into the windows of `app` and sets the date
@@ -103,7 +124,8 @@ class Shell {
   // view never closes a window itself: it ignores the system's close and
   // calls this; the shell then closes the window through
   // UiServices::CloseWindow, or not. For the main window this is the close
-  // confirmation. True when the window was closed.
+  // confirmation; for the language dialog it is its Cancel. True when the
+  // window was closed.
   bool CloseRequested(forms::Form& window);
 
   // A press of any mouse button on the menu bar, `x` pixels from its left
@@ -124,8 +146,13 @@ class Shell {
   void Panel2MouseDown(bool shift, bool ctrl);
 
   // The end of the program, after the main window has closed: the state
-  // file is saved, as the working window's destruction saves it.
+  // file is saved, as the working window's destruction saves it, then the
+  // skin in force, as the main window's destruction stores it.
   void Shutdown();
+
+  // A click on the about box's panel or its picture: a new mail to the
+  // maker ("mailto:" and the maker's address).
+  void AboutBoxClick();
 
   // ----- Drawing data of the two bars -----
   BarDrawing MenuBarDrawing() const;
@@ -169,9 +196,32 @@ class Shell {
   // window, none.
   std::string ResolveHint(const forms::Form* window, const forms::Component* component) const;
 
-  // The style name of the skin last chosen from the skin menu, empty until
-  // one is chosen. Skins are not applied yet; the choice is only recorded.
-  const std::string& ChosenSkin() const noexcept { return skin_; }
+  // ----- Skins -----
+
+  // Puts the skin `name` on: the logo and colours of its row (SkinLookOf),
+  // then its look through UiServices::SetStyle. A name the view has no look
+  // for keeps the look in force and tells the user once, with the working
+  // window's text and the name.
+  void ZmianaKoszulki(const std::string& name);
+  // Reads the stored skin ("Windows" when none is stored) and puts it on;
+  // a stored value that cannot be read puts nothing on. Run once, while the
+  // main window is made.
+  void LoadSkinSetting();
+  // Stores the name of the look in force; a failure is ignored.
+  void SaveSkinSetting();
+  // The name of the look in force, as the view names it.
+  const std::string& ActiveSkin() const noexcept { return skin_; }
+
+  // ----- The help window -----
+
+  // Loads the manual of the language in force into the help window: the
+  // document's lines (RTF or plain text), or the notice of the working
+  // window's text, ": " and the manual's name when it cannot be read. Runs
+  // each time the help window is shown.
+  void LoadManual();
+  // The print button: the manual as the help window shows it, through the
+  // print dialog.
+  void BitBtnDrukujPomocClick();
   const MakerSettings& Settings() const noexcept { return settings_; }
 
 

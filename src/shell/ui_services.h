@@ -73,6 +73,18 @@ class UiServices {
   enum class PrintResult { Printed, Cancelled, Failed };
   virtual PrintResult PrintReport(const report::Page& page, const report::MakerTexts& maker, std::string& error) = 0;
 
+  // Runs the print dialog; on OK prints `lines` (one paragraph each) as one
+  // document over as many pages of the chosen printer as it needs, as a job
+  // named `job_name`. Cancel prints nothing.
+  virtual void PrintDocument(const std::string& job_name, const std::vector<std::string>& lines) = 0;
+
+  // Makes the look (skin) named `name` active for every window, matching
+  // the names of the view's looks without regard to letter case. Returns
+  // the name of the look now active, spelled as the view names it, or
+  // nothing when the view has no look of that name: the look in force then
+  // stays, and the view says nothing (the shell tells the user).
+  virtual std::optional<std::string> SetStyle(const std::string& name) = 0;
+
   // Asks the system to open `url` ("https://...", "mailto:...") with its
   // registered program, as the desktop's "open" does; the result is
   // ignored and nothing is shown on failure.

@@ -56,6 +56,11 @@ TEST(ApplyLanguage, PolishGivesTheDesignTexts) {
   design->FillListsUntranslated();
   const auto polish = program.Start();
   Apply(*polish, "ZORVANL.PLK");
+  // Only the help window's print button differs: its design text has a
+  // typo that the Polish file mends.
+  EXPECT_EQ(design->FormPOMOC->BitBtnDrukujPomoc->Caption(), "Dukuj");
+  EXPECT_EQ(polish->FormPOMOC->BitBtnDrukujPomoc->Caption(), "Drukuj");
+  design->FormPOMOC->BitBtnDrukujPomoc->SetCaption("Drukuj");
   EXPECT_EQ(AllWindows(*polish), AllWindows(*design));
   EXPECT_EQ(polish->translator.StatusMenuText, ControlTranslator::kDesignMenuText);
 }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <deque>
 #include <functional>
 #include <map>
@@ -72,6 +74,28 @@ class FakeUi final : public shell::UiServices {
     if (result == PrintResult::Failed) error = "the printer went away";
     return result;
   }
+  void PrintDocument(const std::string& job_name, const std::vector<std::string>& lines) override {
+    log.push_back("print document " + job_name);
+    printed_lines = lines;
+  }
+  // The looks the view has; SetStyle matches them without regard to case.
+  // Every look asked for, in order.
+  std::vector<std::string> styles = {"Windows", "Diamond", "Obsidian", "Glossy", "Metropolis UI Blue"};
+  std::vector<std::string> styles_asked;
+  // The lines of the documents printed.
+  std::vector<std::string> printed_lines;
+  std::optional<std::string> SetStyle(const std::string& name) override {
+    styles_asked.push_back(name);
+    for (const std::string& style : styles)
+      if (style.size() == name.size() &&
+          std::equal(style.begin(), style.end(), name.begin(), [](char a, char b) {
+            return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+          }))
+        return style;
+    return std::nullopt;
+  }
+  // What ReadSetting answers instead of looking, when set.
+  std::optional<shell::SettingRead> setting_read;
   void OpenUrl(const std::string& url) override { log.push_back("url " + url); }
   int TextWidth(std::string_view text, const shell::Font& font) override {
     measured_fonts.push_back(font);
@@ -84,6 +108,7 @@ class FakeUi final : public shell::UiServices {
   void ShowModeless(forms::Form& window) override { log.push_back("modeless " + window.Name()); }
   void CloseWindow(forms::Form& window) override { log.push_back("close " + window.Name()); }
   shell::SettingRead ReadSetting(std::string_view group, std::string_view key, std::string& value) override {
+    if (setting_read) return *setting_read;
     const auto it = settings.find({std::string(group), std::string(key)});
     if (it == settings.end()) return shell::SettingRead::Missing;
     value = it->second;

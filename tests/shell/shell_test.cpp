@@ -520,8 +520,8 @@ TEST(Commands, HelpAboutPrintAndSkins) {
   p.main->ToolButtonDrukuj->Execute();
   EXPECT_EQ(p.ui.log, (Log{"modeless FormPOMOC", "close FormPOMOC", "modal AutorOkno", "close AutorOkno",
                            "print Zorvanfix", "print Zorvanfix"}));
-  // Skins are only recorded.
-  EXPECT_EQ(p.shell->ChosenSkin(), "");
+  // Each skin item puts its skin on.
+  EXPECT_EQ(p.shell->ActiveSkin(), "Windows");
   const std::pair<forms::Command* TFormKompensacja::*, const char*> skins[] = {
       {&TFormKompensacja::Diamond, "Diamond"},
       {&TFormKompensacja::Obsidian, "Obsidian"},
@@ -530,7 +530,8 @@ TEST(Commands, HelpAboutPrintAndSkins) {
       {&TFormKompensacja::Windows, "Windows"}};
   for (const auto& [item, style] : skins) {
     (p.main->*item)->Execute();
-    EXPECT_EQ(p.shell->ChosenSkin(), style);
+    EXPECT_EQ(p.shell->ActiveSkin(), style);
+    EXPECT_EQ(p.ui.styles_asked.back(), style);
   }
 }
 
