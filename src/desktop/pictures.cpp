@@ -1,7 +1,9 @@
 #include "desktop/pictures.h"
 
 #include <QIconEngine>
+#include <QEvent>
 #include <QPainter>
+#include <QPalette>
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
@@ -17,7 +19,8 @@ static void InitPictureResources() {
 
 namespace zorvan::desktop {
 
-QPixmap SvgPixmap(const QString& file, QSize size, qreal ratio, const QStringList& omitted) {
+QPixmap SvgPixmap(const QString& file, QSize size, qreal ratio, const QStringList& omitted, const QColor& ink,
+                  const QColor& paper) {
   static const bool resources = (InitPictureResources(), true);
   (void)resources;
   QFile source(file);
@@ -26,6 +29,8 @@ QPixmap SvgPixmap(const QString& file, QSize size, qreal ratio, const QStringLis
   for (const QString& id : omitted)
     svg.remove(QRegularExpression(QStringLiteral("<text\\b[^>]*\\bid=\"%1\"[^>]*>.*?</text>").arg(id),
                                   QRegularExpression::DotMatchesEverythingOption));
+  if (ink.isValid()) svg.replace(QLatin1String("\"#000\""), '"' + ink.name() + '"');
+  if (paper.isValid()) svg.replace(QLatin1String("\"#fff\""), '"' + paper.name() + '"');
   QSvgRenderer renderer(svg.toUtf8());
   if (!renderer.isValid() || size.isEmpty()) return {};
   QPixmap pixmap(size * ratio);
@@ -67,9 +72,26 @@ class SvgIconEngine final : public QIconEngine {
 
 }  // namespace
 
+void SvgLabel::Draw() {
+  const QColor ink = palette().color(QPalette::WindowText);
+  // White stays white under dark ink; under light ink it takes the ground.
+  const QColor paper = ink.lightness() < 128 ? QColor(Qt::white) : palette().color(QPalette::Window);
+  setPixmap(SvgPixmap(file_, size(), devicePixelRatioF(), omitted_, ink, paper));
+}
+
 void SvgLabel::showEvent(QShowEvent* event) {
-  if (pixmap().isNull()) setPixmap(SvgPixmap(file_, size(), devicePixelRatioF(), omitted_));
+  if (pixmap().isNull()) Draw();
   QLabel::showEvent(event);
+}
+
+void SvgLabel::changeEvent(QEvent* event) {
+  QLabel::changeEvent(event);
+  if (event->type() != QEvent::PaletteChange && event->type() != QEvent::StyleChange) return;
+  // Drawn again now when it is on screen, else when it is next shown.
+  if (isVisible())
+    Draw();
+  else
+    setPixmap(QPixmap());
 }
 
 QIcon ImageListIcon(int index) {
