@@ -30,9 +30,14 @@ std::vector<std::string> ReadBack(const std::vector<std::string>& lines) {
   std::vector<std::string> again;
   if (!zorvan::project::ReadRtfDocument(zorvan::project::WriteRtfDocument(lines), again)) __builtin_trap();
   std::vector<std::string> bold_again;
-  if (!zorvan::project::ReadRtfDocument(zorvan::project::WriteRtfDocument(lines, bold), bold_again) ||
-      bold_again != again)
+  std::vector<bool> bold_read;
+  if (!zorvan::project::ReadRtfDocument(zorvan::project::WriteRtfDocument(lines, bold), bold_again, nullptr,
+                                        &bold_read) ||
+      bold_again != again || bold_read.size() != again.size())
     __builtin_trap();
+  // A heading reads back bold; an empty one has nothing to be bold.
+  for (std::size_t i = 0; i < again.size(); ++i)
+    if (bold_read[i] != (i < bold.size() && bold[i] && !again[i].empty())) __builtin_trap();
   return again;
 }
 

@@ -17,6 +17,9 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -82,6 +85,25 @@ bool Fits(Kind kind, const QWidget& w) {
     case Kind::RichEdit: return qobject_cast<const QPlainTextEdit*>(&w) != nullptr;
     case Kind::DateTimePicker: return qobject_cast<const QDateTimeEdit*>(&w) != nullptr;
     default: return true;
+  }
+}
+
+// Sets the lines (blocks) of `edit` bold or regular as `bold` says.
+void SetBoldLines(QPlainTextEdit& edit, const std::vector<bool>& bold) {
+  QTextDocument& document = *edit.document();
+  bool any = false;
+  for (const bool b : bold) any = any || b;
+  // A document that never had a bold line has nothing to undo.
+  if (!any && !document.property("zorvanBold").toBool()) return;
+  document.setProperty("zorvanBold", any);
+  QTextCursor cursor(&document);
+  int line = 0;
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next(), ++line) {
+    QTextCharFormat format;
+    format.setFontWeight(line < static_cast<int>(bold.size()) && bold[line] ? QFont::Bold : QFont::Normal);
+    cursor.setPosition(block.position());
+    cursor.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
+    cursor.mergeCharFormat(format);
   }
 }
 
@@ -546,8 +568,10 @@ void Binder::Apply(forms::Component& c, Change what, int column, int row) {
       break;
     case Change::Lines:
       if (auto* edit = qobject_cast<QPlainTextEdit*>(object)) {
-        const QString text = Joined(static_cast<forms::RichEdit&>(c).Lines());
+        const auto& rich = static_cast<forms::RichEdit&>(c);
+        const QString text = Joined(rich.Lines());
         if (edit->toPlainText() != text) edit->setPlainText(text);
+        SetBoldLines(*edit, rich.BoldLines());
       }
       break;
     case Change::DateTime:

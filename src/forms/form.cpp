@@ -276,10 +276,12 @@ void Timer::Fire() {
 
 RichEdit::RichEdit(Form& owner, std::string name, Component* parent,
                    std::vector<std::string> lines)
-    : Component(owner, Kind::RichEdit, std::move(name), parent), lines_(std::move(lines)) {}
+    : Component(owner, Kind::RichEdit, std::move(name), parent), lines_(std::move(lines)), bold_(lines_.size(), false) {}
 
-void RichEdit::SetLines(std::vector<std::string> lines) {
-  if (Update(lines_, std::move(lines))) Changed(Change::Lines);
+void RichEdit::SetLines(std::vector<std::string> lines, std::vector<bool> bold) {
+  bold.resize(lines.size(), false);
+  const bool bold_changed = Update(bold_, std::move(bold));
+  if (Update(lines_, std::move(lines)) || bold_changed) Changed(Change::Lines);
 }
 
 DateTimePicker::DateTimePicker(Form& owner, std::string name, Component* parent)

@@ -355,10 +355,14 @@ class RichEdit final : public Component {
  public:
   RichEdit(Form& owner, std::string name, Component* parent, std::vector<std::string> lines);
   const std::vector<std::string>& Lines() const noexcept { return lines_; }
-  void SetLines(std::vector<std::string> lines);
+  // Which lines are set in bold (a document's headings), one flag per line.
+  const std::vector<bool>& BoldLines() const noexcept { return bold_; }
+  // The lines, and which of them are bold (missing flags: not bold).
+  void SetLines(std::vector<std::string> lines, std::vector<bool> bold = {});
 
  private:
   std::vector<std::string> lines_;
+  std::vector<bool> bold_;
 };
 
 // Date and time picker; the value is seconds since 1970-01-01 UTC.

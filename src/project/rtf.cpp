@@ -173,6 +173,7 @@ struct Group {
   Destination destination = Destination::Text;
   int fallback_length = 1;  // \ucN
   std::int32_t font = -1;   // \fN; -1 for the default font (\deffN)
+  bool bold = false;        // \b, \b0
 };
 
 // One pass over the bytes with an explicit stack of groups: nesting costs
@@ -181,7 +182,7 @@ class Reader {
  public:
   explicit Reader(std::string_view bytes) : bytes_(bytes) {}
 
-  bool Run(std::vector<std::string>& lines, RtfError* error);
+  bool Run(std::vector<std::string>& lines, RtfError* error, std::vector<bool>* bold);
 
  private:
   struct ControlWord {
@@ -219,8 +220,11 @@ class Reader {
     if (high_surrogate_ != 0) AppendUtf8(line_, text::kInvalidChar);
     high_surrogate_ = 0;
   }
+  // Notes whether the text going into the line is bold.
+  void Weigh() { (groups_.back().bold ? line_has_bold_ : line_has_regular_) = true; }
   void Emit(char32_t cp) {
     FlushSurrogate();
+    Weigh();
     AppendUtf8(line_, cp);
   }
   bool Break(std::size_t offset);
@@ -230,7 +234,10 @@ class Reader {
   RtfError* error_ = nullptr;
   std::vector<Group> groups_;
   std::vector<std::string>* lines_ = nullptr;
+  std::vector<bool>* bold_ = nullptr;  // whether each line is all bold, when asked
   std::string line_;
+  bool line_has_bold_ = false;
+  bool line_has_regular_ = false;
   char16_t high_surrogate_ = 0;
   int fallback_left_ = 0;
   int document_code_page_ = 1252;
@@ -252,6 +259,8 @@ bool Reader::Break(std::size_t offset) {
     return Fail(offset, "more than " + std::to_string(kMaxDocumentLines) + " lines");
   lines_->push_back(std::move(line_));
   line_.clear();
+  if (bold_ != nullptr) bold_->push_back(line_has_bold_ && !line_has_regular_);
+  line_has_bold_ = line_has_regular_ = false;
   return true;
 }
 
@@ -289,6 +298,7 @@ bool Reader::Unicode(const ControlWord& cw) {
     if (high_surrogate_ != 0) {
       const char32_t cp = 0x10000 + ((char32_t{high_surrogate_} - 0xD800) << 10) + (unit - 0xDC00);
       high_surrogate_ = 0;
+      Weigh();
       AppendUtf8(line_, cp);
     } else {
       Emit(text::kInvalidChar);
@@ -380,6 +390,9 @@ bool Reader::Word(const ControlWord& cw) {
     group.font = cw.param;
   } else if (w == "plain") {
     group.font = -1;
+    group.bold = false;
+  } else if (w == "b") {
+    group.bold = !cw.has_param || cw.param != 0;
   } else if (w == "deff") {
     default_font_ = cw.param;
   } else if (w == "ansicpg") {
@@ -456,10 +469,12 @@ bool Reader::Finish() {
   return true;
 }
 
-bool Reader::Run(std::vector<std::string>& lines, RtfError* error) {
+bool Reader::Run(std::vector<std::string>& lines, RtfError* error, std::vector<bool>* bold) {
   error_ = error;
   lines_ = &lines;
   lines.clear();
+  bold_ = bold;
+  if (bold != nullptr) bold->clear();
   constexpr std::string_view kStart = "{\\rtf";
   if (bytes_.substr(0, kStart.size()) != kStart ||
       (bytes_.size() > kStart.size() && IsLower(bytes_[kStart.size()])))
@@ -501,10 +516,12 @@ bool Reader::Run(std::vector<std::string>& lines, RtfError* error) {
 
 }  // namespace
 
-bool ReadRtfDocument(std::string_view bytes, std::vector<std::string>& lines, RtfError* error) {
+bool ReadRtfDocument(std::string_view bytes, std::vector<std::string>& lines, RtfError* error,
+                     std::vector<bool>* bold) {
   Reader reader(bytes);
-  if (reader.Run(lines, error)) return true;
+  if (reader.Run(lines, error, bold)) return true;
   lines.clear();
+  if (bold != nullptr) bold->clear();
   return false;
 }
 

@@ -47,7 +47,9 @@ struct RtfError {
 // bytes may follow the closing brace; the document must start with {\rtf.
 // Limits: groups nested 200 deep, control words of 32 letters, parameters of
 // 10 digits within 32 bits, 4096 fonts, kMaxDocumentLines lines.
+// With `bold`, also whether each line's text is all bold (\b), one flag per
+// line; an empty line is not bold.
 bool ReadRtfDocument(std::string_view bytes, std::vector<std::string>& lines,
-                     RtfError* error = nullptr);
+                     RtfError* error = nullptr, std::vector<bool>* bold = nullptr);
 
 }  // namespace zorvan::project

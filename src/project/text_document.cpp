@@ -58,12 +58,17 @@ std::vector<std::string> ReadDocumentLines(std::string_view bytes) {
   return ReadPlainTextLines(bytes);
 }
 
-bool ReadDocument(ByteSource& source, std::vector<std::string>& lines, std::string* error) {
+bool ReadDocument(ByteSource& source, std::vector<std::string>& lines, std::string* error,
+                  std::vector<bool>* bold) {
   lines.clear();
+  if (bold != nullptr) bold->clear();
   std::string bytes;
   switch (ReadAll(source, kMaxDocumentBytes, bytes)) {
     case ReadAllStatus::Ok:
-      lines = ReadDocumentLines(bytes);
+      if (!ReadRtfDocument(bytes, lines, nullptr, bold)) {
+        lines = ReadPlainTextLines(bytes);
+        if (bold != nullptr) bold->assign(lines.size(), false);
+      }
       return true;
     case ReadAllStatus::Failed:
       if (error) *error = "reading the document failed";

@@ -29,7 +29,10 @@ std::vector<std::string> ReadPlainTextLines(std::string_view bytes);
 std::vector<std::string> ReadDocumentLines(std::string_view bytes);
 
 // Reads the whole source (at most kMaxDocumentBytes) and its lines. False,
-// with `error` set when given, when the source fails or is too large.
-bool ReadDocument(ByteSource& source, std::vector<std::string>& lines, std::string* error = nullptr);
+// with `error` set when given, when the source fails or is too large. With
+// `bold`, also which lines an RTF document sets all in bold (none of a plain
+// text), one flag per line.
+bool ReadDocument(ByteSource& source, std::vector<std::string>& lines, std::string* error = nullptr,
+                  std::vector<bool>* bold = nullptr);
 
 }  // namespace zorvan::project

@@ -179,13 +179,17 @@ void Shell::LoadManual() {
   TFormPOMOC& help = *app_.FormPOMOC;
   const LanguageState& language = app_.language;
   std::vector<std::string> lines;
+  std::vector<bool> headings;
   bool loaded = false;
   if (const std::optional<std::string> path = language.HelpFilePath()) {
     FileSource file(*path);
-    loaded = file.IsOpen() && project::ReadDocument(file, lines);
+    loaded = file.IsOpen() && project::ReadDocument(file, lines, nullptr, &headings);
   }
-  if (!loaded) lines = {Messages().LabelBrakPomocy->Caption() + ": " + language.HelpFileName};
-  help.RichEdit1->SetLines(std::move(lines));
+  if (!loaded) {
+    lines = {Messages().LabelBrakPomocy->Caption() + ": " + language.HelpFileName};
+    headings.clear();
+  }
+  help.RichEdit1->SetLines(std::move(lines), std::move(headings));
 }
 
 void Shell::BitBtnDrukujPomocClick() {

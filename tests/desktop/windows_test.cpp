@@ -25,6 +25,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QtTest>
 #include <cmath>
 #include <memory>
@@ -398,12 +401,25 @@ class WindowsTest : public QObject {
       QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
       file.write(bytes.data(), static_cast<qint64>(bytes.size()));
     };
-    write("ZORVANFIXH.PLK", project::WriteRtfDocument({"Instrukcja", "Rozdział 1"}));
+    write("ZORVANFIXH.PLK", project::WriteRtfDocument({"Instrukcja", "Rozdział 1"}, {true, false}));
     write("ZORVANFIXH.ENU", "Manual\r\nChapter 1\r\n");
+    // Whether each line of the shown manual is bold.
+    auto bold_lines = [this] {
+      QList<bool> bold;
+      const QTextDocument* text = In<QPlainTextEdit>(*app->FormPOMOC, "RichEdit1")->document();
+      for (QTextBlock block = text->begin(); block.isValid(); block = block.next()) {
+        // The format of the block's first character.
+        QTextCursor cursor(block);
+        cursor.movePosition(QTextCursor::NextCharacter);
+        bold << (block.length() > 1 && cursor.charFormat().fontWeight() == QFont::Bold);
+      }
+      return bold;
+    };
     FormWindow& help = desktop->Window(*app->FormPOMOC);
     QTest::keyClick(Main<QWidget>("EditLL1"), Qt::Key_F1);
     QVERIFY(help.isVisible());
     QCOMPARE(ManualText(), QString("Instrukcja\nRozdział 1"));
+    QCOMPARE(bold_lines(), (QList<bool>{true, false}));
     QCOMPARE(help.focusWidget(), In<QPlainTextEdit>(*app->FormPOMOC, "RichEdit1"));
     write("ZORVANFIXH.PLK", project::WriteRtfDocument({"Nowa instrukcja"}));
     In<QPushButton>(*app->FormPOMOC, "BitBtnZamknijPomoc")->click();
@@ -415,6 +431,7 @@ class WindowsTest : public QObject {
     QVERIFY(!help.isVisible());
     QTest::keyClick(Main<QWidget>("EditLL1"), Qt::Key_F1);
     QCOMPARE(ManualText(), QString("Manual\nChapter 1"));
+    QCOMPARE(bold_lines(), (QList<bool>{false, false}));
     In<QPushButton>(*app->FormPOMOC, "BitBtnZamknijPomoc")->click();
     QVERIFY(QFile::remove(dir->filePath("ZORVANFIXH.ENU")));
     QTest::keyClick(Main<QWidget>("EditLL1"), Qt::Key_F1);

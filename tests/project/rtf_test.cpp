@@ -125,6 +125,38 @@ TEST(RtfWriter, HeadingsInBold) {
   EXPECT_EQ(WriteRtfDocument(lines, {}), WriteRtfDocument(lines));
 }
 
+// Which lines are all bold, as a reader of headings needs it: \b and \b0,
+// \plain, groups keeping their own weight; a line with regular text in it
+// and an empty line are not bold.
+TEST(RtfReader, BoldLines) {
+  const std::vector<std::pair<const char*, std::vector<bool>>> cases = {
+      {R"({\rtf1 \b Heading\b0\par text\par})", {true, false}},
+      {R"({\rtf1 {\b Heading}\par \b half\b0  regular\par})", {true, false}},
+      {R"({\rtf1 \b one\line two\plain  three\par})", {true, false}},
+      {R"({\rtf1 \b1 a\par\par \b0 b\par})", {true, false, false}},
+      {R"({\rtf1 \b \u963?\u-10179?\u-8704?\par})", {true}},
+  };
+  for (const auto& [rtf, expected] : cases) {
+    Lines lines;
+    std::vector<bool> bold;
+    ASSERT_TRUE(ReadRtfDocument(rtf, lines, nullptr, &bold)) << rtf;
+    EXPECT_EQ(bold, expected) << rtf;
+    EXPECT_EQ(bold.size(), lines.size()) << rtf;
+  }
+  // What the writer sets bold comes back bold.
+  const Lines lines = {"1. Łuk", "tekst", "", "2 Rura"};
+  const std::vector<bool> headings = {true, false, false, true};
+  Lines again;
+  std::vector<bool> bold;
+  ASSERT_TRUE(ReadRtfDocument(WriteRtfDocument(lines, headings), again, nullptr, &bold));
+  EXPECT_EQ(again, lines);
+  EXPECT_EQ(bold, headings);
+  // A document that cannot be read leaves no flags behind.
+  bold = {true};
+  EXPECT_FALSE(ReadRtfDocument("{\\rtf1 \\b x", again, nullptr, &bold));
+  EXPECT_TRUE(bold.empty());
+}
+
 TEST(RtfWriter, PhysicalLinesStayShort) {
   const std::string rtf = WriteRtfDocument({std::string(1000, 'x') + std::string(300, '\t') + "ąę"});
   for (const std::string& physical : SplitAtLf(rtf)) EXPECT_LE(physical.size(), 210u);

@@ -183,7 +183,7 @@ TEST(LanguageDialog, ClosingItIsCancel) {
 
 struct HelpProgram : Program {
   HelpProgram() {
-    dir.Write("ZORVANFIXH.PLK", project::WriteRtfDocument({"Instrukcja", "Rozdział 1"}));
+    dir.Write("ZORVANFIXH.PLK", project::WriteRtfDocument({"Instrukcja", "Rozdział 1"}, {true, false}));
     dir.Write("ZORVANFIXH.ENU", "Manual\r\nChapter 1\r\n");
     Start();
     app->language.LanguageFileToApply = "ZORVANL.PLK";
@@ -211,6 +211,8 @@ TEST(Help, ShowsTheManualOfTheLanguageInForceReadEachTimeItOpens) {
   // F1: the Polish manual, read as rich text, the focus on the text.
   ASSERT_TRUE(p.shell->KeyShortCut("F1"));
   EXPECT_EQ(p.Shown(), (Log{"Instrukcja", "Rozdział 1"}));
+  // Its heading in bold, as the document sets it.
+  EXPECT_EQ(p.Help().RichEdit1->BoldLines(), (std::vector<bool>{true, false}));
   EXPECT_EQ(p.Help().ActiveControl(), p.Help().RichEdit1);
   // Shown again while open: not read again.
   p.dir.Write("ZORVANFIXH.PLK", project::WriteRtfDocument({"Nowa instrukcja"}));
@@ -227,6 +229,7 @@ TEST(Help, ShowsTheManualOfTheLanguageInForceReadEachTimeItOpens) {
   EXPECT_EQ(p.app->language.HelpFileName, "ZORVANFIXH.ENU");
   p.main->ActionPomoc->Execute();
   EXPECT_EQ(p.Shown(), (Log{"Manual", "Chapter 1"}));
+  EXPECT_EQ(p.Help().RichEdit1->BoldLines(), (std::vector<bool>{false, false}));
   // German has no manual here: the notice in German, with the name.
   p.Help().BitBtnZamknijPomoc->Execute();
   p.ChooseLanguage("Deutsch");
