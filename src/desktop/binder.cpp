@@ -88,25 +88,6 @@ bool Fits(Kind kind, const QWidget& w) {
   }
 }
 
-// Sets the lines (blocks) of `edit` bold or regular as `bold` says.
-void SetBoldLines(QPlainTextEdit& edit, const std::vector<bool>& bold) {
-  QTextDocument& document = *edit.document();
-  bool any = false;
-  for (const bool b : bold) any = any || b;
-  // A document that never had a bold line has nothing to undo.
-  if (!any && !document.property("zorvanBold").toBool()) return;
-  document.setProperty("zorvanBold", any);
-  QTextCursor cursor(&document);
-  int line = 0;
-  for (QTextBlock block = document.begin(); block.isValid(); block = block.next(), ++line) {
-    QTextCharFormat format;
-    format.setFontWeight(line < static_cast<int>(bold.size()) && bold[line] ? QFont::Bold : QFont::Normal);
-    cursor.setPosition(block.position());
-    cursor.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
-    cursor.mergeCharFormat(format);
-  }
-}
-
 bool IsContainer(Kind kind) {
   return kind == Kind::Panel || kind == Kind::ToolBar || kind == Kind::PageControl || kind == Kind::TabSheet;
 }
@@ -227,6 +208,23 @@ BindCheck CheckBinding(const forms::Form& form, const QWidget& root) {
     if (c == nullptr || !IsWidgetKind(c->GetKind())) check.extra << name;
   }
   return check;
+}
+
+void SetBoldLines(QTextDocument& document, const std::vector<bool>& bold) {
+  bool any = false;
+  for (const bool b : bold) any = any || b;
+  // A document that never had a bold line has nothing to undo.
+  if (!any && !document.property("zorvanBold").toBool()) return;
+  document.setProperty("zorvanBold", any);
+  QTextCursor cursor(&document);
+  int line = 0;
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next(), ++line) {
+    QTextCharFormat format;
+    format.setFontWeight(line < static_cast<int>(bold.size()) && bold[line] ? QFont::Bold : QFont::Normal);
+    cursor.setPosition(block.position());
+    cursor.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
+    cursor.mergeCharFormat(format);
+  }
 }
 
 Binder::Binder(forms::Form& form, QWidget& root) : form_(form), root_(root) {
@@ -571,7 +569,7 @@ void Binder::Apply(forms::Component& c, Change what, int column, int row) {
         const auto& rich = static_cast<forms::RichEdit&>(c);
         const QString text = Joined(rich.Lines());
         if (edit->toPlainText() != text) edit->setPlainText(text);
-        SetBoldLines(*edit, rich.BoldLines());
+        SetBoldLines(*edit->document(), rich.BoldLines());
       }
       break;
     case Change::DateTime:

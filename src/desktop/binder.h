@@ -14,10 +14,12 @@
 #include <QObject>
 #include <QStringList>
 #include <stdexcept>
+#include <vector>
 
 #include "forms/form.h"
 
 class QMenu;
+class QTextDocument;
 class QWidget;
 
 namespace zorvan::desktop {
@@ -36,6 +38,10 @@ class BindError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+
+// Sets the lines (blocks) of `document` bold or regular as `bold` says (a
+// document's headings); lines past the flags are regular.
+void SetBoldLines(QTextDocument& document, const std::vector<bool>& bold);
 
 // Whether a component of `kind` is shown by a widget of its own.
 bool IsWidgetKind(forms::Kind kind);

@@ -461,7 +461,8 @@ shell::UiServices::PrintResult Desktop::PrintReport(const report::Page& page, co
   return PrintResult::Printed;
 }
 
-void Desktop::PrintDocument(const std::string& job_name, const std::vector<std::string>& lines) {
+void Desktop::PrintDocument(const std::string& job_name, const std::vector<std::string>& lines,
+                            const std::vector<bool>& bold) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setDocName(Q(job_name));
   printer.setCopyCount(1);
@@ -474,6 +475,7 @@ void Desktop::PrintDocument(const std::string& job_name, const std::vector<std::
   if (const auto it = windows_.find(app_.FormPOMOC.get()); it != windows_.end())
     if (const auto* text = it->second->findChild<QPlainTextEdit*>("RichEdit1")) document.setDefaultFont(text->font());
   document.setPlainText(paragraphs.join('\n'));
+  SetBoldLines(document, bold);
   document.print(&printer);
 }
 

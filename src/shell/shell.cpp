@@ -193,7 +193,8 @@ void Shell::LoadManual() {
 }
 
 void Shell::BitBtnDrukujPomocClick() {
-  services_.PrintDocument(Messages().DocPrinterName->Caption(), app_.FormPOMOC->RichEdit1->Lines());
+  const forms::RichEdit& manual = *app_.FormPOMOC->RichEdit1;
+  services_.PrintDocument(Messages().DocPrinterName->Caption(), manual.Lines(), manual.BoldLines());
 }
 
 // ----- Commands -----

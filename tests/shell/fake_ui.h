@@ -74,10 +74,13 @@ class FakeUi final : public shell::UiServices {
     if (result == PrintResult::Failed) error = "the printer went away";
     return result;
   }
-  void PrintDocument(const std::string& job_name, const std::vector<std::string>& lines) override {
+  void PrintDocument(const std::string& job_name, const std::vector<std::string>& lines,
+                     const std::vector<bool>& bold) override {
     log.push_back("print document " + job_name);
     printed_lines = lines;
+    printed_bold = bold;
   }
+  std::vector<bool> printed_bold;
   // The looks the view has; SetStyle matches them without regard to case.
   // Every look asked for, in order.
   std::vector<std::string> styles = {"Windows", "Diamond", "Obsidian", "Glossy", "Metropolis UI Blue"};

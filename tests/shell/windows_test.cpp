@@ -271,6 +271,7 @@ TEST(Help, PrintsTheManualAsShownUnderTheJobName) {
   p.Help().BitBtnDrukujPomoc->Execute();
   EXPECT_EQ(p.ui.log, Log{"print document ZORVAN TERMOWAL"});
   EXPECT_EQ(p.ui.printed_lines, (Log{"Instrukcja", "Rozdział 1"}));
+  EXPECT_EQ(p.ui.printed_bold, (std::vector<bool>{true, false}));
 }
 
 // ----- The about box -----
