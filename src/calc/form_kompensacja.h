@@ -43,6 +43,14 @@ enum PercentKind : int {
   kStressReduction = 8,
 };
 
+// The warning thresholds [%], the same on screen and on paper: a stress
+// utilisation above kUtilisationLimit, a compensation effectiveness or a
+// stress reduction below kLowPercentLimit, and a stress reduction below
+// kStressRiseLimit (the compensator raises the stress).
+inline constexpr double kUtilisationLimit = 99;
+inline constexpr double kLowPercentLimit = 10;
+inline constexpr double kStressRiseLimit = 0;
+
 class TFormKompensacja final : public forms::Form {
  public:
   explicit TFormKompensacja(Catalogue& catalogue);

@@ -74,14 +74,14 @@ std::string TFormKompensacja::PercentText(PercentKind kind, double a) {
   const bool nan = std::isnan(a);
   switch (kind) {
     case kStressUtilisation:
-      if (a > 99 || nan) ShowWarning(Image_5, Timer_5);
+      if (a > kUtilisationLimit || nan) ShowWarning(Image_5, Timer_5);
       break;
     case kCompensationEffectiveness:
-      if (a < 10 || nan) ShowWarning(Image_7, Timer_7);
+      if (a < kLowPercentLimit || nan) ShowWarning(Image_7, Timer_7);
       break;
     case kStressReduction:
-      if (a < 10 || nan) ShowWarning(Image_81, Timer_81);
-      if (a < 0 || nan) ShowWarning(Image_82, Timer_82);
+      if (a < kLowPercentLimit || nan) ShowWarning(Image_81, Timer_81);
+      if (a < kStressRiseLimit || nan) ShowWarning(Image_82, Timer_82);
       break;
     default:
       break;

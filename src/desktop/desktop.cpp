@@ -108,19 +108,19 @@ std::optional<std::string> AskFileName(QFileDialog::AcceptMode mode, const std::
 // they are no part of the calculation's window.
 struct TabPicture {
   const char* tab;
-  const char* file;
+  report::Picture drawing;
   QRect area;
   // The drawing's letter that a label of the tab writes in its place (the
   // label's name is the letter's id in the drawing), if any.
   const char* label = nullptr;
 };
 constexpr TabPicture kTabPictures[] = {
-    {"TabSheetKompensacjaL", ":/pictures/kompensacja_l.svg", QRect(215, 8, 380, 220)},
-    {"TabSheetKompensacjaU", ":/pictures/kompensacja_u.svg", QRect(215, 8, 380, 220)},
-    {"TabSheetKompensacjaZ", ":/pictures/kompensacja_z.svg", QRect(215, 8, 380, 220)},
-    {"TabSheetBrakKompensacji", ":/pictures/brak_kompensacji.svg", QRect(215, 40, 380, 150), "LabelBrakL"},
-    {"TabSheetKompensatorMieszkowy", ":/pictures/kompensator_mieszkowy.svg", QRect(232, 62, 370, 146)},
-    {"TabSheetKompensacjaUzPS", ":/pictures/kompensacja_2z.svg", QRect(215, 8, 380, 220)},
+    {"TabSheetKompensacjaL", report::Picture::DrawingL, QRect(215, 8, 380, 220)},
+    {"TabSheetKompensacjaU", report::Picture::DrawingU, QRect(215, 8, 380, 220)},
+    {"TabSheetKompensacjaZ", report::Picture::DrawingZ, QRect(215, 8, 380, 220)},
+    {"TabSheetBrakKompensacji", report::Picture::DrawingB, QRect(215, 40, 380, 150), "LabelBrakL"},
+    {"TabSheetKompensatorMieszkowy", report::Picture::DrawingM, QRect(232, 62, 370, 146)},
+    {"TabSheetKompensacjaUzPS", report::Picture::Drawing2Z, QRect(215, 8, 380, 220)},
 };
 
 void AddTabPictures(QWidget& window) {
@@ -128,9 +128,11 @@ void AddTabPictures(QWidget& window) {
     auto* tab = window.findChild<QWidget*>(p.tab);
     if (tab == nullptr) continue;
     const QStringList labels = p.label != nullptr ? QStringList{p.label} : QStringList{};
-    auto* picture = new SvgLabel(QString(p.file), labels, tab);
+    auto* picture = new QLabel(tab);
+    const QString file = QString::fromLatin1(print::PictureResource(p.drawing));
+    ShowSvgWhenShown(*picture, file, SvgInk::Look, labels);
     picture->setGeometry(p.area);
-    picture->setProperty("zorvanPicture", QString(p.file));
+    picture->setProperty("zorvanPicture", file);
     picture->setProperty("zorvanPictureLabels", labels);
     picture->lower();
   }
@@ -207,7 +209,7 @@ FormWindow& Desktop::Window(forms::Form& form) {
   if (&form == app_.AutorOkno.get()) {
     Ui::AutorOkno ui;
     ui.setupUi(&w);
-    ui.ProgramIcon->setPixmap(SvgPixmap(":/skins/program_icon.svg", ui.ProgramIcon->size(), w.devicePixelRatioF()));
+    ShowSvgWhenShown(*ui.ProgramIcon, ":/skins/program_icon.svg", SvgInk::Own);
     // A click on the panel or its picture writes to the maker.
     ui.Panel1->setCursor(Qt::PointingHandCursor);
     ui.ProgramIcon->setCursor(Qt::PointingHandCursor);
@@ -291,9 +293,9 @@ void Desktop::SetUpMainWindow() {
     if (QMenu* menu = MainBinder().MenuOf(popup.menu)) menu->popup(QPoint(popup.x, popup.y));
   });
   connect(ui.StatusBar, &BarWidget::Clicked, this, [this] { shell_->StatusBarClick(); });
-  const qreal ratio = window->devicePixelRatioF();
-  ui.ImageLogoNaJasnaKoszulke->setPixmap(SvgPixmap(":/skins/logo_jasna.svg", QSize(181, 50), ratio));
-  ui.ImageLogoNaCiemnaKoszulke->setPixmap(SvgPixmap(":/skins/logo_ciemna.svg", QSize(181, 50), ratio));
+  // Only the logo of the look in force is ever drawn.
+  ShowSvgWhenShown(*ui.ImageLogoNaJasnaKoszulke, ":/skins/logo_jasna.svg", SvgInk::Own);
+  ShowSvgWhenShown(*ui.ImageLogoNaCiemnaKoszulke, ":/skins/logo_ciemna.svg", SvgInk::Own);
   ui.ImageLogoNaJasnaKoszulke->setCursor(Qt::PointingHandCursor);
   ui.ImageLogoNaCiemnaKoszulke->setCursor(Qt::PointingHandCursor);
   AddWindow(main, std::move(window));

@@ -15,6 +15,7 @@
 static void InitPictureResources() {
   Q_INIT_RESOURCE(pictures);
   Q_INIT_RESOURCE(icons);
+  Q_INIT_RESOURCE(skins);
 }
 
 namespace zorvan::desktop {
@@ -70,29 +71,60 @@ class SvgIconEngine final : public QIconEngine {
   QHash<QString, QPixmap> drawn_;
 };
 
+// Draws its label's SVG file when the label is shown and, when the drawing
+// takes the look's colours, again when the look changes.
+class SvgOnShow final : public QObject {
+ public:
+  SvgOnShow(QLabel& label, QString file, SvgInk ink, QStringList omitted)
+      : QObject(&label), label_(label), file_(std::move(file)), ink_(ink), omitted_(std::move(omitted)) {
+    label.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::Show:
+        if (label_.pixmap().isNull()) Draw();
+        break;
+      case QEvent::PaletteChange:
+      case QEvent::StyleChange:
+        if (ink_ != SvgInk::Look) break;
+        // Drawn again now when it is on screen, else when it is next shown.
+        if (label_.isVisible())
+          Draw();
+        else
+          label_.setPixmap(QPixmap());
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+
+ private:
+  void Draw() {
+    QColor ink, paper;
+    if (ink_ == SvgInk::Look) {
+      ink = label_.palette().color(QPalette::WindowText);
+      // White stays white under dark ink; under light ink it takes the ground.
+      paper = ink.lightness() < 128 ? QColor(Qt::white) : label_.palette().color(QPalette::Window);
+    }
+    label_.setPixmap(SvgPixmap(file_, label_.size(), label_.devicePixelRatioF(), omitted_, ink, paper));
+  }
+
+  QLabel& label_;
+  QString file_;
+  SvgInk ink_;
+  QStringList omitted_;
+};
+
 }  // namespace
 
-void SvgLabel::Draw() {
-  const QColor ink = palette().color(QPalette::WindowText);
-  // White stays white under dark ink; under light ink it takes the ground.
-  const QColor paper = ink.lightness() < 128 ? QColor(Qt::white) : palette().color(QPalette::Window);
-  setPixmap(SvgPixmap(file_, size(), devicePixelRatioF(), omitted_, ink, paper));
+void ShowSvgWhenShown(QLabel& label, const QString& file, SvgInk ink, const QStringList& omitted) {
+  new SvgOnShow(label, file, ink, omitted);
 }
 
-void SvgLabel::showEvent(QShowEvent* event) {
-  if (pixmap().isNull()) Draw();
-  QLabel::showEvent(event);
-}
-
-void SvgLabel::changeEvent(QEvent* event) {
-  QLabel::changeEvent(event);
-  if (event->type() != QEvent::PaletteChange && event->type() != QEvent::StyleChange) return;
-  // Drawn again now when it is on screen, else when it is next shown.
-  if (isVisible())
-    Draw();
-  else
-    setPixmap(QPixmap());
-}
+QIcon SvgIcon(const QString& file) { return QIcon(new SvgIconEngine(file)); }
 
 QIcon ImageListIcon(int index) {
   const char* file = nullptr;
@@ -111,7 +143,7 @@ QIcon ImageListIcon(int index) {
     case 22: file = "clear"; break;
     default: return {};
   }
-  return QIcon(new SvgIconEngine(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(file))));
+  return SvgIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(file)));
 }
 
 QString WarningPictureFile(const QString& indicator) {

@@ -10,7 +10,6 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
-#include <utility>
 
 namespace zorvan::desktop {
 
@@ -23,6 +22,10 @@ namespace zorvan::desktop {
 QPixmap SvgPixmap(const QString& file, QSize size, qreal ratio = 1.0, const QStringList& omitted = {},
                   const QColor& ink = {}, const QColor& paper = {});
 
+// An icon drawn from the SVG `file` at each size it is shown at, when it is
+// first shown at that size.
+QIcon SvgIcon(const QString& file);
+
 // The picture of a command's image index (the window's image list); a
 // null icon for an index that has none.
 QIcon ImageListIcon(int index);
@@ -31,24 +34,19 @@ QIcon ImageListIcon(int index);
 // empty for any other name.
 QString WarningPictureFile(const QString& indicator);
 
-// A label showing an SVG drawing, drawn when the label is first shown: the
-// drawings of the tabs not yet opened cost nothing at start-up. The drawing
-// is inked in the label's text colour on its ground, so that it reads in a
-// dark look as in a light one, and drawn again when the look changes.
-class SvgLabel : public QLabel {
- public:
-  SvgLabel(const QString& file, QStringList omitted, QWidget* parent)
-      : QLabel(parent), file_(file), omitted_(std::move(omitted)) {}
-  const QString& File() const { return file_; }
-
- protected:
-  void showEvent(QShowEvent* event) override;
-  void changeEvent(QEvent* event) override;
-
- private:
-  void Draw();
-  QString file_;
-  QStringList omitted_;
+// How a label's drawing takes its colours.
+enum class SvgInk {
+  // As the file has them (logos, pictures in colour).
+  Own,
+  // Black in the label's text colour and white on its ground, so that a
+  // line drawing reads in a dark look as in a light one; drawn again when
+  // the look changes.
+  Look,
 };
+
+// Shows the SVG `file` in `label`, drawn to the label's size when the label
+// is first shown: a picture not yet seen costs nothing at start-up. The
+// text elements whose id is in `omitted` are left out (see SvgPixmap).
+void ShowSvgWhenShown(QLabel& label, const QString& file, SvgInk ink, const QStringList& omitted = {});
 
 }  // namespace zorvan::desktop

@@ -4,7 +4,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 
-static void InitSkinResources() { Q_INIT_RESOURCE(skins); }
+#include "desktop/pictures.h"
 
 namespace zorvan::desktop {
 
@@ -74,7 +74,6 @@ struct Plain {
 };
 const Plain& PlainLook() {
   static const Plain plain = [] {
-    InitSkinResources();
     QStyle* style = QApplication::style();
     return Plain{style->name(), style->standardPalette()};
   }();
@@ -143,9 +142,8 @@ std::optional<QString> ApplyLook(const QString& name) {
 }
 
 QIcon LookIcon(const QString& name) {
-  PlainLook();
   for (const Theme& t : kThemes)
-    if (name == t.name) return QIcon(t.icon);
+    if (name == t.name) return SvgIcon(t.icon);
   return {};
 }
 

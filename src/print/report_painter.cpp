@@ -26,22 +26,6 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-const char* PictureResource(report::Picture picture) {
-  switch (picture) {
-    case report::Picture::Logo: return ":/report/logo.svg";
-    case report::Picture::Opis: return ":/report/opis.svg";
-    case report::Picture::Logotypy: return ":/report/logotypy.svg";
-    case report::Picture::WWW: return ":/report/www.svg";
-    case report::Picture::DrawingL: return ":/pictures/kompensacja_l.svg";
-    case report::Picture::DrawingU: return ":/pictures/kompensacja_u.svg";
-    case report::Picture::DrawingZ: return ":/pictures/kompensacja_z.svg";
-    case report::Picture::DrawingB: return ":/pictures/brak_kompensacji.svg";
-    case report::Picture::DrawingM: return ":/pictures/kompensator_mieszkowy.svg";
-    case report::Picture::Drawing2Z: return ":/pictures/kompensacja_2z.svg";
-  }
-  return "";
-}
-
 // Device pixels of a length in millimetres at `dpi`.
 int Pixels(double mm, int dpi) { return static_cast<int>(std::lround(mm * dpi / 25.4)); }
 
@@ -61,6 +45,22 @@ QFont TextFont(const QString& face, bool bold, double cell_inch, QPaintDevice* d
 }
 
 }  // namespace
+
+const char* PictureResource(report::Picture picture) {
+  switch (picture) {
+    case report::Picture::Logo: return ":/report/logo.svg";
+    case report::Picture::Opis: return ":/report/opis.svg";
+    case report::Picture::Logotypy: return ":/report/logotypy.svg";
+    case report::Picture::WWW: return ":/report/www.svg";
+    case report::Picture::DrawingL: return ":/pictures/kompensacja_l.svg";
+    case report::Picture::DrawingU: return ":/pictures/kompensacja_u.svg";
+    case report::Picture::DrawingZ: return ":/pictures/kompensacja_z.svg";
+    case report::Picture::DrawingB: return ":/pictures/brak_kompensacji.svg";
+    case report::Picture::DrawingM: return ":/pictures/kompensator_mieszkowy.svg";
+    case report::Picture::Drawing2Z: return ":/pictures/kompensacja_2z.svg";
+  }
+  return "";
+}
 
 QString ReportFace(const std::string& face) {
   const QString wanted = Q(face);

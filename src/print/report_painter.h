@@ -30,6 +30,10 @@ inline constexpr const char* kFallbackFace = "Liberation Sans";
 // is installed, else kFallbackFace.
 QString ReportFace(const std::string& face);
 
+// The resource path of a picture's SVG file (the arrangement drawings are
+// the tabs' drawings too).
+const char* PictureResource(report::Picture picture);
+
 // The SVG of a picture with the maker's texts filled in; empty when there is
 // none.
 QByteArray PictureSvg(report::Picture picture, const report::MakerTexts& maker);

@@ -94,10 +94,10 @@ bool WarningMark(int row, std::string_view value, std::string& mark) {
   if (row != kStressUtilisation && row != kCompensationEffectiveness && row != kStressReduction) return true;
   double v = 0;
   if (text::ParseNumber(value, v) != 0) return false;
-  if (row == kStressUtilisation && v > 99) mark = ">99%  !!!";
-  else if (row == kCompensationEffectiveness && v < 10) mark = "<10%  !!!";
-  else if (row == kStressReduction && v < 0) mark = "<00%  !!!";
-  else if (row == kStressReduction && v < 10) mark = "<10%  !!!";
+  if (row == kStressUtilisation && v > kUtilisationLimit) mark = ">99%  !!!";
+  else if (row == kCompensationEffectiveness && v < kLowPercentLimit) mark = "<10%  !!!";
+  else if (row == kStressReduction && v < kStressRiseLimit) mark = "<00%  !!!";
+  else if (row == kStressReduction && v < kLowPercentLimit) mark = "<10%  !!!";
   return true;
 }
 

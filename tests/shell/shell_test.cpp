@@ -9,10 +9,9 @@
 #include <fstream>
 #include <memory>
 
-#include "fake_ui.h"
+#include "program.h"
 #include "platform/byte_source.h"
 #include "project/text_document.h"
-#include "support/shipped_copy.h"
 
 namespace zorvan {
 namespace {
@@ -37,19 +36,7 @@ std::vector<std::string> FileLines(const std::string& path) {
   return lines;
 }
 
-struct Program : test::ShippedCopy {
-  void Start(bool state_file = false) {
-    shell.reset();
-    StartupOptions options;
-    options.program_directory = dir.Dir();
-    options.decimal_separator = '.';
-    options.lcid = 1045;
-    options.state_file = state_file;
-    app = std::make_unique<Application>(options);
-    shell = std::make_unique<shell::Shell>(*app, ui);
-    main = app->FormKompensacja.get();
-  }
-
+struct Program : test::ShellProgram {
   // Started, Polish applied by the first idle step, and a material, a pipe
   // that has bellows compensators and a compensator chosen by the user.
   void StartReady() {
@@ -68,11 +55,6 @@ struct Program : test::ShippedCopy {
 
   // Writes a project file with the present inputs, as the program saves it.
   void SaveAs(const std::string& name) { ASSERT_TRUE(SaveProjectFile(*app, dir.Path(name))); }
-
-  test::FakeUi ui;
-  std::unique_ptr<Application> app;
-  std::unique_ptr<shell::Shell> shell;
-  TFormKompensacja* main = nullptr;
 };
 
 // ----- Open -----

@@ -7,11 +7,10 @@
 
 #include <memory>
 
-#include "fake_ui.h"
+#include "program.h"
 #include "platform/version_info.h"
 #include "project/rtf.h"
 #include "shell/shell.h"
-#include "support/shipped_copy.h"
 
 namespace zorvan {
 namespace {
@@ -19,29 +18,13 @@ namespace {
 using Log = std::vector<std::string>;
 using forms::Colour;
 
-struct Program : test::ShippedCopy {
-  // A start of the program with the settings `ui` holds.
-  void Start() {
-    shell.reset();
-    StartupOptions options;
-    options.program_directory = dir.Dir();
-    options.decimal_separator = '.';
-    options.lcid = 1045;
-    app = std::make_unique<Application>(options);
-    shell = std::make_unique<shell::Shell>(*app, ui);
-    main = app->FormKompensacja.get();
-  }
+struct Program : test::ShellProgram {
   std::string Stored() const {
     const auto it = ui.settings.find({"Konfiguracja", "Koszulka"});
     return it == ui.settings.end() ? "(none)" : it->second;
   }
   bool LightLogo() const { return main->ImageLogoNaJasnaKoszulke->Visible(); }
   bool DarkLogo() const { return main->ImageLogoNaCiemnaKoszulke->Visible(); }
-
-  test::FakeUi ui;
-  std::unique_ptr<Application> app;
-  std::unique_ptr<shell::Shell> shell;
-  TFormKompensacja* main = nullptr;
 };
 
 // ----- Skins -----
