@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 #include "app/application.h"
 #include "desktop/desktop.h"
@@ -46,9 +47,12 @@ class ProgramDirectory {
 // lists hold items before that, built from the untranslated names).
 class StartedDesktop {
  public:
-  explicit StartedDesktop(const ProgramDirectory& dir) {
+  explicit StartedDesktop(const ProgramDirectory& dir) : StartedDesktop(dir.Path()) {}
+  // In a program directory made by another process (the one that started
+  // this one), already the current directory.
+  explicit StartedDesktop(const std::string& program_directory) {
     StartupOptions options;
-    options.program_directory = dir.Path();
+    options.program_directory = program_directory;
     options.state_file = true;
     app_ = std::make_unique<Application>(options);
     desktop_ = std::make_unique<desktop::Desktop>(*app_);

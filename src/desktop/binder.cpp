@@ -92,18 +92,57 @@ bool IsContainer(Kind kind) {
   return kind == Kind::Panel || kind == Kind::ToolBar || kind == Kind::PageControl || kind == Kind::TabSheet;
 }
 
+using ComponentIndex = QHash<QString, const forms::Component*>;
+using WidgetIndex = QHash<QString, QWidget*>;
+
+ComponentIndex ComponentsByName(const forms::Form& form) {
+  ComponentIndex index;
+  index.reserve(static_cast<qsizetype>(form.Components().size()));
+  for (const auto& c : form.Components()) index.insert(Q(c->Name()), c.get());
+  return index;
+}
+
+// The named widgets under `root`, looked up by name from then on instead of
+// searching the whole tree for each component.
+WidgetIndex WidgetsByName(const QWidget& root) {
+  WidgetIndex index;
+  for (QWidget* w : root.findChildren<QWidget*>())
+    if (const QString name = w->objectName(); !name.isEmpty() && !index.contains(name)) index.insert(name, w);
+  return index;
+}
+
 // Whether `w` is a part that a Qt widget makes for itself (the scroll
 // buttons of a tab bar, the viewport of a table) rather than a widget of the
 // window's design: it sits inside a widget that is no container.
-bool IsInnerPart(const forms::Form& form, const QWidget& root, const QWidget& w) {
+bool IsInnerPart(const ComponentIndex& components, const QWidget& root, const QWidget& w) {
   for (const QWidget* up = w.parentWidget(); up != nullptr && up != &root; up = up->parentWidget()) {
     const QString name = up->objectName();
     if (name == "qt_tabwidget_stackedwidget") continue;
     if (name.isEmpty() || name.startsWith("qt_")) return true;
-    const forms::Component* c = form.Find(S(name));
+    const forms::Component* c = components.value(name);
     if (c == nullptr || !IsContainer(c->GetKind())) return true;
   }
   return false;
+}
+
+BindCheck Check(const forms::Form& form, const QWidget& root, const WidgetIndex& widgets) {
+  const ComponentIndex components = ComponentsByName(form);
+  BindCheck check;
+  for (const auto& c : form.Components()) {
+    if (!IsWidgetKind(c->GetKind())) continue;
+    const QWidget* w = widgets.value(Q(c->Name()));
+    if (w == nullptr)
+      check.missing << Q(c->Name());
+    else if (!Fits(c->GetKind(), *w))
+      check.missing << Q(c->Name()) + " (" + ExpectedClass(c->GetKind()) + " expected)";
+  }
+  for (const QWidget* w : root.findChildren<QWidget*>()) {
+    const QString name = w->objectName();
+    if (name.isEmpty() || name.startsWith("qt_") || IsInnerPart(components, root, *w)) continue;
+    const forms::Component* c = components.value(name);
+    if (c == nullptr || !IsWidgetKind(c->GetKind())) check.extra << name;
+  }
+  return check;
 }
 
 QString Joined(const std::vector<std::string>& lines) {
@@ -144,19 +183,23 @@ QColor ColourOn(const QWidget& w, Kind kind, const forms::Colour& colour, bool g
   return LookPalette(w, kind).color(QPalette::Text);
 }
 
+// Colours a widget already shows are not set again: a widget given its own
+// palette or style sheet is resolved and polished anew, which at start-up,
+// for every label of the window, costs more than all the rest of binding.
 void SetTextColour(QWidget& w, Kind kind, const forms::Colour& colour) {
   QPalette p = w.palette();
   const QColor c = ColourOn(w, kind, colour, false);
+  if (p.color(QPalette::WindowText) == c && p.color(QPalette::Text) == c) return;
   p.setColor(QPalette::WindowText, c);
   p.setColor(QPalette::Text, c);
   w.setPalette(p);
 }
 
 // The text and ground of a text box or the date picker, whose colours the
-// program sets. They are given as the widget's own style sheet as well as
-// its palette: under a look's style sheet a text box paints itself from
-// style sheets, not from its palette. The date picker's other colours are
-// the plain system's.
+// program sets. Under a look's style sheet a text box paints itself from
+// style sheets, not from its palette, so there they are given as the
+// widget's own style sheet as well; the plain look has none. The date
+// picker's other colours are the plain system's.
 void SetBoxColours(QWidget& w, Kind kind, const forms::Component& c) {
   const QColor text = ColourOn(w, kind, c.GetFontColour(), false);
   const QColor ground = ColourOn(w, kind, c.GetColour(), true);
@@ -164,9 +207,12 @@ void SetBoxColours(QWidget& w, Kind kind, const forms::Component& c) {
   p.setColor(QPalette::WindowText, text);
   p.setColor(QPalette::Text, text);
   p.setColor(QPalette::Base, ground);
-  w.setPalette(p);
-  w.setStyleSheet(QString("%1 { color: %2; background-color: %3; }")
-                      .arg(QLatin1String(w.metaObject()->className()), text.name(), ground.name()));
+  if (p != w.palette()) w.setPalette(p);
+  const QString sheet = qApp->styleSheet().isEmpty()
+                            ? QString()
+                            : QString("%1 { color: %2; background-color: %3; }")
+                                  .arg(QLatin1String(w.metaObject()->className()), text.name(), ground.name());
+  if (w.styleSheet() != sheet) w.setStyleSheet(sheet);
 }
 
 }  // namespace
@@ -192,22 +238,7 @@ bool IsWidgetKind(Kind kind) {
 }
 
 BindCheck CheckBinding(const forms::Form& form, const QWidget& root) {
-  BindCheck check;
-  for (const auto& c : form.Components()) {
-    if (!IsWidgetKind(c->GetKind())) continue;
-    const auto* w = root.findChild<QWidget*>(Q(c->Name()));
-    if (w == nullptr)
-      check.missing << Q(c->Name());
-    else if (!Fits(c->GetKind(), *w))
-      check.missing << Q(c->Name()) + " (" + ExpectedClass(c->GetKind()) + " expected)";
-  }
-  for (const QWidget* w : root.findChildren<QWidget*>()) {
-    const QString name = w->objectName();
-    if (name.isEmpty() || name.startsWith("qt_") || IsInnerPart(form, root, *w)) continue;
-    const forms::Component* c = form.Find(S(name));
-    if (c == nullptr || !IsWidgetKind(c->GetKind())) check.extra << name;
-  }
-  return check;
+  return Check(form, root, WidgetsByName(root));
 }
 
 void SetBoldLines(QTextDocument& document, const std::vector<bool>& bold) {
@@ -228,7 +259,8 @@ void SetBoldLines(QTextDocument& document, const std::vector<bool>& bold) {
 }
 
 Binder::Binder(forms::Form& form, QWidget& root) : form_(form), root_(root) {
-  const BindCheck check = CheckBinding(form, root);
+  const WidgetIndex widgets = WidgetsByName(root);
+  const BindCheck check = Check(form, root, widgets);
   if (!check.Ok()) throw BindError("window " + form.Name() + ": " + S(check.Describe()));
   for (const auto& owned : form.Components()) {
     forms::Component& c = *owned;
@@ -264,7 +296,7 @@ Binder::Binder(forms::Form& form, QWidget& root) : form_(form), root_(root) {
         break;
       }
       default:
-        if (IsWidgetKind(c.GetKind())) object = root.findChild<QWidget*>(Q(c.Name()));
+        if (IsWidgetKind(c.GetKind())) object = widgets.value(Q(c.Name()));
         break;
     }
     if (object != nullptr) Bind(c, *object);
@@ -499,14 +531,17 @@ void Binder::Apply(forms::Component& c, Change what, int column, int row) {
         SetBoxColours(*widget, kind, c);
       } else if (kind == Kind::Edit) {
         QPalette p = widget->palette();
-        p.setColor(QPalette::Base, ColourOn(*widget, kind, c.GetColour(), true));
-        widget->setPalette(p);
+        const QColor ground = ColourOn(*widget, kind, c.GetColour(), true);
+        if (p.color(QPalette::Base) != ground) {
+          p.setColor(QPalette::Base, ground);
+          widget->setPalette(p);
+        }
       }
       break;
     case Change::Bold:
       if (kind == Kind::StatusBar) {
         widget->update();
-      } else if (widget != nullptr && kind != Kind::PopupMenu) {
+      } else if (widget != nullptr && kind != Kind::PopupMenu && widget->font().bold() != c.Bold()) {
         QFont f = widget->font();
         f.setBold(c.Bold());
         widget->setFont(f);

@@ -27,6 +27,8 @@
 #include <QTimer>
 #include <QUrl>
 #include <cmath>
+#include <limits>
+#include <map>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTextDocument>
@@ -164,6 +166,44 @@ QAccessibleInterface* FormWindowAccessible(const QString& class_name, QObject* o
 
 }  // namespace
 
+// A font's advance never shrinks as its size grows (hinting rounds it, never
+// backwards), so halving the range finds the size without loading the face
+// at every size.
+int NearestPitchPixelSize(QFont font, double pitch, int lo, int hi) {
+  std::map<int, double> measured;
+  const auto pitch_at = [&](int size) {
+    const auto [it, fresh] = measured.try_emplace(size);
+    if (fresh) {
+      font.setPixelSize(size);
+      it->second = QFontMetricsF(font).horizontalAdvance(QString(20, 'x')) / 20;
+    }
+    return it->second;
+  };
+  // The first size in [from, to] whose pitch reaches `at_least`; to + 1 if none.
+  const auto first_reaching = [&](double at_least, int from, int to) {
+    int a = from, b = to + 1;
+    while (a < b) {
+      const int middle = a + (b - a) / 2;
+      if (pitch_at(middle) >= at_least)
+        b = middle;
+      else
+        a = middle + 1;
+    }
+    return a;
+  };
+  const int above = first_reaching(pitch, lo, hi);
+  int best = hi;
+  double best_error = std::numeric_limits<double>::infinity();
+  if (above > lo) {
+    // The nearest pitch below, from the first size that has it.
+    const double below = pitch_at(above - 1);
+    best = first_reaching(below, lo, above - 1);
+    best_error = pitch - below;
+  }
+  if (above <= hi && pitch_at(above) - pitch < best_error) best = above;
+  return best;
+}
+
 void FormWindow::closeEvent(QCloseEvent* event) {
   // Whether the window closes is the shell's decision; it hides the window
   // through Desktop::CloseWindow when it agrees.
@@ -266,23 +306,14 @@ void Desktop::SetUpMainWindow() {
   // font is taken at the pixel size nearest that pitch.
   constexpr double kDesignPitch = 7.8;
   QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-  int best_size = 13;
-  double best_error = 1e9;
-  for (int size = 8; size <= 20; ++size) {
-    fixed.setPixelSize(size);
-    const double error = std::abs(QFontMetricsF(fixed).horizontalAdvance(QString(20, 'x')) / 20 - kDesignPitch);
-    if (error < best_error) {
-      best_error = error;
-      best_size = size;
-    }
-  }
-  fixed.setPixelSize(best_size);
+  fixed.setPixelSize(NearestPitchPixelSize(fixed, kDesignPitch, 8, 20));
   for (const auto& c : main.Components())
     if (c->GetKind() == forms::Kind::ComboBox)
       if (auto* w = window->findChild<QWidget*>(QString::fromStdString(c->Name()))) w->setFont(fixed);
-  // The warning indicators' pictures, one for each kind of warning.
+  // The warning indicators' pictures, one for each kind of warning, drawn
+  // when the warning first shows.
   for (QLabel* image : {ui.Image_5, ui.Image_7, ui.Image_81, ui.Image_82})
-    image->setPixmap(SvgPixmap(WarningPictureFile(image->objectName()), image->size(), window->devicePixelRatioF()));
+    ShowSvgWhenShown(*image, WarningPictureFile(image->objectName()), SvgInk::Own);
 
   ui.StatusBarMenu->SetDrawing([this] { return shell_->MenuBarDrawing(); });
   ui.StatusBar->SetDrawing([this] { return shell_->StatusBarDrawing(); });

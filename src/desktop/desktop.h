@@ -32,6 +32,10 @@ namespace zorvan::desktop {
 // none for that language, which leaves Qt's English.
 bool InstallQtTranslations(const QLocale& locale);
 
+// The pixel size in [lo, hi] at which `font`'s pitch (the advance of an
+// "x") comes nearest `pitch`, the smallest of equally near sizes.
+int NearestPitchPixelSize(QFont font, double pitch, int lo, int hi);
+
 // A top-level window of the program. The system's close goes to the shell;
 // the window never closes itself.
 class FormWindow : public QWidget {

@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
@@ -26,7 +28,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <cmath>
 #include <memory>
+#include <vector>
 
 #include "app/application.h"
 #include "desktop/desktop.h"
@@ -612,8 +616,34 @@ class DesktopTest : public QObject {
       QVERIFY2(!drawn.isNull() && qAlpha(drawn.pixel(drawn.width() / 2, drawn.height() / 2)) > 128, name);
       pictures << drawn.cacheKey();
     }
-    for (const char* name : {"Image_7", "Image_82"}) pictures << Widget<QLabel>(name)->pixmap().toImage().cacheKey();
+    // The other two are drawn when they first show.
+    for (const char* name : {"Image_7", "Image_82"}) {
+      auto* image = Widget<QLabel>(name);
+      image->show();
+      QVERIFY2(!image->pixmap().isNull(), name);
+      pictures << image->pixmap().toImage().cacheKey();
+    }
     QCOMPARE(pictures.size(), 4);
+  }
+
+  // The lists' pixel size found by halving the range is the one measuring
+  // every size finds, the smallest of equally near sizes, for pitches below,
+  // inside and above the range the fonts reach.
+  void fixedPitchSizeIsTheNearestOfAllSizes() {
+    for (const QFont& font : {QFontDatabase::systemFont(QFontDatabase::FixedFont), QApplication::font()}) {
+      QFont sized = font;
+      std::vector<double> pitches;
+      for (int size = 8; size <= 20; ++size) {
+        sized.setPixelSize(size);
+        pitches.push_back(QFontMetricsF(sized).horizontalAdvance(QString(20, 'x')) / 20);
+      }
+      for (double pitch = 3.0; pitch <= 14.0; pitch += 0.05) {
+        int nearest = 8;
+        for (int size = 9; size <= 20; ++size)
+          if (std::abs(pitches[size - 8] - pitch) < std::abs(pitches[nearest - 8] - pitch)) nearest = size;
+        QCOMPARE(NearestPitchPixelSize(font, pitch, 8, 20), nearest);
+      }
+    }
   }
 
   // Qt's own buttons follow the user's language where Qt has a translation
