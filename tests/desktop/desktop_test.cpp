@@ -89,13 +89,17 @@ class DesktopTest : public QObject {
     for (int i = 0; i < tabs->count(); ++i) {
       tabs->setCurrentIndex((i + 1) % tabs->count());
       tabs->setCurrentIndex(i);
-      auto* table = tabs->widget(i)->findChild<QTableWidget*>();
-      QStringList rows;
-      for (int row = 0; row < table->rowCount(); ++row)
-        rows << table->item(row, 0)->text() + "\t" + table->item(row, 1)->text();
-      tables << rows;
+      tables << RowsOf(*tabs->widget(i)->findChild<QTableWidget*>());
     }
     return tables;
+  }
+
+  // A result table's rows as "caption<tab>value".
+  static QStringList RowsOf(const QTableWidget& table) {
+    QStringList rows;
+    for (int row = 0; row < table.rowCount(); ++row)
+      rows << table.item(row, 0)->text() + "\t" + table.item(row, 1)->text();
+    return rows;
   }
 
   // The headless calculator run on `arguments` with every tab computed; the
@@ -301,6 +305,46 @@ class DesktopTest : public QObject {
     QCOMPARE(table->horizontalHeaderItem(1)->text().toStdString(), model.Title(1));
     // The typed text stays as typed: the model's answer is not written back.
     QCOMPARE(edit->text(), QString("45"));
+  }
+
+  // Typing into each input of each tab (and into the two temperatures)
+  // changes that tab's table to what the headless calculator, a program of
+  // its own, prints for the same inputs.
+  void typingIntoEachInputShowsTheCalculatorsResults() {
+    ChooseMaterialAndPipe();
+    emit Widget<QComboBox>("ComboBoxMieszek")->activated(0);
+    QStringList arguments{"--pick", "ComboBoxMaterial=0", "--pick", "ComboBoxRura=0", "--pick", "ComboBoxMieszek=0"};
+    auto* tabs = Widget<QTabWidget>("PageControl");
+    int typed = 0;
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+      tabs->setCurrentIndex(tab);
+      const auto* table = tabs->widget(tab)->findChild<QTableWidget*>();
+      QVERIFY(table != nullptr);
+      QList<QLineEdit*> inputs = tabs->widget(tab)->findChildren<QLineEdit*>();
+      if (tab == kTabL)
+        inputs << Widget<QLineEdit>("EditTemperaturaMontazu") << Widget<QLineEdit>("EditTemperaturaTechnologiczna");
+      for (QLineEdit* edit : inputs) {
+        if (desktop->MainBinder().ComponentOf(edit) == nullptr) continue;
+        const QString name = edit->objectName();
+        bool number = false;
+        const double value = edit->text().toDouble(&number);
+        QVERIFY2(number, qPrintable(name + ": " + edit->text()));
+        // A step an engineer might make, which moves the results and keeps
+        // the input valid (β may not exceed 60°).
+        const QString text = QString::number(value > 1 ? value - 1 : value + 1);
+        const QStringList before = RowsOf(*table);
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+        arguments << "--set" << name + "=" + text;
+        const QList<QStringList> computed = CalculatorTables(arguments);
+        QVERIFY2(computed.size() == 6, qPrintable(arguments.join(' ')));
+        QVERIFY2(RowsOf(*table) == computed[tab], qPrintable(name + ":\n  shown    " + RowsOf(*table).join(" | ") +
+                                                              "\n  computed " + computed[tab].join(" | ")));
+        QVERIFY2(RowsOf(*table) != before, qPrintable(name + " changed nothing"));
+        ++typed;
+      }
+    }
+    QVERIFY(typed >= 20);
   }
 
   void actionKeysWorkInsideAnEdit() {
