@@ -27,7 +27,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <cmath>
-#include <limits>
+#include <algorithm>
 #include <map>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -167,8 +167,9 @@ QAccessibleInterface* FormWindowAccessible(const QString& class_name, QObject* o
 }  // namespace
 
 // A font's advance never shrinks as its size grows (hinting rounds it, never
-// backwards), so halving the range finds the size without loading the face
-// at every size.
+// backwards), so the sizes around the first one that reaches the pitch are
+// the only ones to compare; each size measured loads the face at that size,
+// which costs more than all the rest.
 int NearestPitchPixelSize(QFont font, double pitch, int lo, int hi) {
   std::map<int, double> measured;
   const auto pitch_at = [&](int size) {
@@ -179,29 +180,21 @@ int NearestPitchPixelSize(QFont font, double pitch, int lo, int hi) {
     }
     return it->second;
   };
-  // The first size in [from, to] whose pitch reaches `at_least`; to + 1 if none.
-  const auto first_reaching = [&](double at_least, int from, int to) {
-    int a = from, b = to + 1;
-    while (a < b) {
-      const int middle = a + (b - a) / 2;
-      if (pitch_at(middle) >= at_least)
-        b = middle;
-      else
-        a = middle + 1;
-    }
-    return a;
-  };
-  const int above = first_reaching(pitch, lo, hi);
-  int best = hi;
-  double best_error = std::numeric_limits<double>::infinity();
-  if (above > lo) {
-    // The nearest pitch below, from the first size that has it.
-    const double below = pitch_at(above - 1);
-    best = first_reaching(below, lo, above - 1);
-    best_error = pitch - below;
-  }
-  if (above <= hi && pitch_at(above) - pitch < best_error) best = above;
-  return best;
+  // The first size whose pitch reaches `pitch` (hi + 1 if none): guessed
+  // from the pitch at the middle size, as advances grow about in proportion
+  // to the size, then walked to; two or three sizes are measured.
+  const int middle = lo + (hi - lo) / 2;
+  const double middle_pitch = pitch_at(middle);
+  const double guess = middle_pitch > 0 ? std::ceil(pitch * middle / middle_pitch) : lo;
+  int above = static_cast<int>(std::clamp(guess, static_cast<double>(lo), static_cast<double>(hi) + 1));
+  while (above <= hi && pitch_at(above) < pitch) ++above;
+  while (above > lo && pitch_at(above - 1) >= pitch) --above;
+  if (above <= hi && (above == lo || pitch_at(above) - pitch < pitch - pitch_at(above - 1))) return above;
+  // The pitch below is as near or nearer: the first size that has it.
+  const double below = pitch_at(above - 1);
+  int first = above - 1;
+  while (first > lo && pitch_at(first - 1) == below) --first;
+  return first;
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {
