@@ -198,8 +198,10 @@ void SetTextColour(QWidget& w, Kind kind, const forms::Colour& colour) {
 // The text and ground of a text box or the date picker, whose colours the
 // program sets. Under a look's style sheet a text box paints itself from
 // style sheets, not from its palette, so there they are given as the
-// widget's own style sheet as well; the plain look has none. The date
-// picker's other colours are the plain system's.
+// widget's own style sheet as well. A box that once had a sheet keeps one
+// (taking it away would bring back its colours from before the sheet); one
+// that never had, as at the start in the plain look, is spared the cost of
+// a sheet. The date picker's other colours are the plain system's.
 void SetBoxColours(QWidget& w, Kind kind, const forms::Component& c) {
   const QColor text = ColourOn(w, kind, c.GetFontColour(), false);
   const QColor ground = ColourOn(w, kind, c.GetColour(), true);
@@ -208,10 +210,9 @@ void SetBoxColours(QWidget& w, Kind kind, const forms::Component& c) {
   p.setColor(QPalette::Text, text);
   p.setColor(QPalette::Base, ground);
   if (p != w.palette()) w.setPalette(p);
-  const QString sheet = qApp->styleSheet().isEmpty()
-                            ? QString()
-                            : QString("%1 { color: %2; background-color: %3; }")
-                                  .arg(QLatin1String(w.metaObject()->className()), text.name(), ground.name());
+  if (qApp->styleSheet().isEmpty() && w.styleSheet().isEmpty()) return;
+  const QString sheet = QString("%1 { color: %2; background-color: %3; }")
+                            .arg(QLatin1String(w.metaObject()->className()), text.name(), ground.name());
   if (w.styleSheet() != sheet) w.setStyleSheet(sheet);
 }
 

@@ -67,6 +67,22 @@ double Contrast(const QColor& a, const QColor& b) {
 
 bool IsDark(const QColor& c) { return c.lightnessF() < 0.5; }
 
+// The colour most of `area` of `image` is painted in: a box's ground, where
+// `area` lies inside its frame and above its text.
+QColor MostCommonColour(const QImage& image, const QRect& area) {
+  QHash<QRgb, int> counts;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x) ++counts[image.pixel(x, y)];
+  QRgb most = 0;
+  int best = -1;
+  for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+    if (it.value() > best) {
+      best = it.value();
+      most = it.key();
+    }
+  return QColor::fromRgb(most);
+}
+
 // The number of pages of a PDF file written by Qt.
 int PdfPages(const QString& path) {
   QFile file(path);
@@ -344,12 +360,31 @@ class WindowsTest : public QObject {
         else
           QCOMPARE(ground, QColor(Qt::white));
         QVERIFY2(Contrast(picker.color(QPalette::Text), ground) >= 4.5, qPrintable(where));
-        const QPalette object = Main<QWidget>("RichEditObiekt")->palette();
+        // And it is painted so, whether the look paints boxes from its style
+        // sheet or from their palettes, and after a look that had a sheet.
+        auto* picker_widget = Main<QWidget>("DateTimePicker");
+        const QImage painted = picker_widget->grab().toImage();
+        QVERIFY2(MostCommonColour(painted, QRect(4, 3, picker_widget->width() - 32, 3)) == ground, qPrintable(where));
+        auto* object_widget = Main<QWidget>("RichEditObiekt");
+        const QPalette object = object_widget->palette();
         QVERIFY2(Contrast(object.color(QPalette::Text), object.color(QPalette::Base)) >= 4.5, qPrintable(where));
+        const QRect blank(object_widget->width() - 40, 4, 30, object_widget->height() - 8);
+        QVERIFY2(MostCommonColour(object_widget->grab().toImage(), blank) == object.color(QPalette::Base),
+                 qPrintable(where));
         const QPalette edit = Main<QWidget>("EditLL1")->palette();
         QVERIFY2(Contrast(edit.color(QPalette::Text), edit.color(QPalette::Base)) >= 4.5, qPrintable(where));
       }
     }
+    // From the look whose picker is blue straight to the plain one, which
+    // has no style sheet: nothing of the blue stays painted.
+    MenuItem(app->FormKompensacja->Glossy)->trigger();
+    MenuItem(app->FormKompensacja->Windows)->trigger();
+    auto* picker = Main<QWidget>("DateTimePicker");
+    QCOMPARE(MostCommonColour(picker->grab().toImage(), QRect(4, 3, picker->width() - 32, 3)), QColor(Qt::white));
+    auto* object = Main<QWidget>("RichEditObiekt");
+    QCOMPARE(MostCommonColour(object->grab().toImage(), QRect(object->width() - 40, 4, 30, object->height() - 8)),
+             object->palette().color(QPalette::Base));
+    QCOMPARE(object->palette().color(QPalette::Base), PlainPalette().color(QPalette::Base));
     // The four themes have their pictures in the menu.
     for (forms::Command* item : {app->FormKompensacja->Diamond, app->FormKompensacja->Obsidian,
                                  app->FormKompensacja->Glossy, app->FormKompensacja->Metropolis})
