@@ -6,6 +6,7 @@
 #include "app/application.h"
 #include "platform/regional.h"
 #include "project/konfig_zrv.h"
+#include "project/text_document.h"
 #include "report/page.h"
 #include "shell/shell.h"
 #include "text/chars.h"
@@ -131,18 +132,6 @@ Options Parse(const std::vector<std::string>& args) {
   return o;
 }
 
-std::vector<std::string> SplitLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t nl; (nl = text.find('\n', start)) != std::string::npos; start = nl + 1) {
-    std::string line = text.substr(start, nl - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(std::move(line));
-  }
-  if (start < text.size()) lines.push_back(text.substr(start));
-  return lines;
-}
-
 void Apply(TFormKompensacja& form, const Step& step) {
   if (step.pick) {
     auto* list = form.FindAs<forms::ComboBox>(step.name);
@@ -156,7 +145,7 @@ void Apply(TFormKompensacja& form, const Step& step) {
                        std::to_string(list->Count()) + ")"};
     list->UserSelect(*index);
   } else if (step.name == "RichEditObiekt") {
-    form.RichEditObiekt->SetLines(SplitLines(step.value));
+    form.RichEditObiekt->SetLines(project::SplitLines(step.value));
   } else if (step.name == "DateTimePicker") {
     std::int64_t seconds = 0;
     if (!platform::LocalNoonOfDate(step.value, seconds))

@@ -16,8 +16,7 @@ namespace {
 constexpr const char* kCrLf = "\r\n";
 
 std::string RightAligned(std::string text, int width) {
-  const auto w = static_cast<std::size_t>(width > 0 ? width : 0);
-  if (text.size() < w) text.insert(0, w - text.size(), ' ');
+  text::PadLeft(text, static_cast<std::size_t>(width > 0 ? width : 0));
   return text;
 }
 

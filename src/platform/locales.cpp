@@ -118,9 +118,21 @@ std::string_view TerritoryOf(std::string_view tag) noexcept {
 
 std::span<const LocaleInfo> SupportedLocales() noexcept { return kLocales; }
 
+std::string_view LocaleBaseName(std::string_view name) noexcept {
+  return name.substr(0, std::min(name.find('.'), name.find('@')));
+}
+
+std::string_view LocaleNameFromEnvironment(const char* category) noexcept {
+  for (const char* variable : {"LC_ALL", category, "LANG"}) {
+    const char* value = std::getenv(variable);
+    if (value && *value) return value;
+  }
+  return {};
+}
+
 std::int32_t LcidForLocaleName(std::string_view name) noexcept {
   // pl_PL.UTF-8@euro -> language "pl", territory "PL".
-  name = name.substr(0, std::min(name.find('.'), name.find('@')));
+  name = LocaleBaseName(name);
   const std::size_t underscore = name.find('_');
   const std::string_view language = name.substr(0, underscore);
   const std::string_view territory =
@@ -135,13 +147,7 @@ std::int32_t LcidForLocaleName(std::string_view name) noexcept {
   return same_language ? same_language->lcid : kFallbackLcid;
 }
 
-std::int32_t DefaultLcid() noexcept {
-  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-    const char* value = std::getenv(variable);
-    if (value && *value) return LcidForLocaleName(value);
-  }
-  return kFallbackLcid;
-}
+std::int32_t DefaultLcid() noexcept { return LcidForLocaleName(LocaleNameFromEnvironment("LC_MESSAGES")); }
 
 const LocaleInfo* FindLocale(std::int32_t lcid) noexcept {
   const std::int64_t wanted = std::llabs(lcid);

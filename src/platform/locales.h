@@ -29,6 +29,16 @@ std::span<const LocaleInfo> SupportedLocales() noexcept;
 // Windows reports when it reports none.
 inline constexpr std::int32_t kFallbackLcid = 1033;
 
+// A POSIX locale name without its ".codeset" and "@modifier":
+// "pl_PL.UTF-8@euro" gives "pl_PL".
+std::string_view LocaleBaseName(std::string_view locale_name) noexcept;
+
+// The locale name the environment gives the category whose variable is
+// `category` ("LC_NUMERIC", "LC_TIME", "LC_MESSAGES"): LC_ALL, else that
+// variable, else LANG, the first that is set and not empty; empty when none
+// is.
+std::string_view LocaleNameFromEnvironment(const char* category) noexcept;
+
 // The locale identifier of a POSIX locale name such as "pl_PL.UTF-8" or
 // "de_AT@euro": the locale of the same language and territory, else the
 // first of the same language, else kFallbackLcid ("C", "POSIX", empty).

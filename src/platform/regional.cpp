@@ -1,5 +1,7 @@
 #include "platform/regional.h"
 
+#include "platform/locales.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -24,8 +26,7 @@ constexpr std::array<std::string_view, 12> kPointTerritories = {
 }  // namespace
 
 char DecimalSeparatorForLocale(std::string_view name) noexcept {
-  // Drop ".codeset" and "@modifier": pl_PL.UTF-8@euro -> pl_PL.
-  name = name.substr(0, std::min(name.find('.'), name.find('@')));
+  name = LocaleBaseName(name);
   const std::string_view language = name.substr(0, name.find('_'));
   if (std::find(kPointTerritories.begin(), kPointTerritories.end(), name) !=
       kPointTerritories.end())
@@ -37,18 +38,10 @@ char DecimalSeparatorForLocale(std::string_view name) noexcept {
 }
 
 char DecimalSeparatorFromEnvironment() noexcept {
-  for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
-    const char* value = std::getenv(variable);
-    if (value && *value) return DecimalSeparatorForLocale(value);
-  }
-  return '.';
+  return DecimalSeparatorForLocale(LocaleNameFromEnvironment("LC_NUMERIC"));
 }
 
 namespace {
-
-std::string_view LocaleBase(std::string_view name) {
-  return name.substr(0, std::min(name.find('.'), name.find('@')));
-}
 
 // Short date patterns by territory, then by language, as the regional
 // settings of those countries write them.
@@ -72,7 +65,7 @@ constexpr DatePattern kLanguageDates[] = {
 }  // namespace
 
 std::string ShortDatePatternForLocale(std::string_view name) {
-  name = LocaleBase(name);
+  name = LocaleBaseName(name);
   for (const DatePattern& d : kTerritoryDates)
     if (d.locale == name) return std::string(d.pattern);
   const std::string_view language = name.substr(0, name.find('_'));
@@ -82,11 +75,7 @@ std::string ShortDatePatternForLocale(std::string_view name) {
 }
 
 std::string ShortDatePatternFromEnvironment() {
-  for (const char* variable : {"LC_ALL", "LC_TIME", "LANG"}) {
-    const char* value = std::getenv(variable);
-    if (value && *value) return ShortDatePatternForLocale(value);
-  }
-  return ShortDatePatternForLocale("C");
+  return ShortDatePatternForLocale(LocaleNameFromEnvironment("LC_TIME"));
 }
 
 std::string FormatDate(std::int64_t seconds, std::string_view pattern) {

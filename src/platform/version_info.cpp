@@ -29,15 +29,9 @@ TFileVersionInfo& FileVersionInfo() {
   return info;
 }
 
-std::string& ProgramFileVersion() {
-  static std::string version;
-  return version;
-}
+const std::string& ProgramFileVersion() { return FileVersionInfo().fFileVersion; }
 
-std::string& ProgramProductVersion() {
-  static std::string version;
-  return version;
-}
+const std::string& ProgramProductVersion() { return FileVersionInfo().fProductVersion; }
 
 std::string QueryVersionString(std::string_view key, std::string_view file_name) {
   if (!file_name.empty()) return {};
@@ -62,8 +56,6 @@ void ReadVersionInfo(std::string_view file_name) {
       {&TFileVersionInfo::fdodatek, "www"},
   };
   for (const auto& [field, key] : fields) info.*field = QueryVersionString(key, file_name);
-  ProgramFileVersion() = info.fFileVersion;
-  ProgramProductVersion() = info.fProductVersion;
 }
 
 }  // namespace zorvan::platform

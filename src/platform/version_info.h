@@ -28,10 +28,10 @@ struct TFileVersionInfo {
   std::string fdodatek;
 };
 
-// The program-wide record, and the file and product versions taken from it.
+// The program-wide record, and the file and product versions in it.
 TFileVersionInfo& FileVersionInfo();
-std::string& ProgramFileVersion();
-std::string& ProgramProductVersion();
+const std::string& ProgramFileVersion();
+const std::string& ProgramProductVersion();
 
 // The value of `key` (spelled exactly as above) in the version information
 // of `file_name`; empty for a key it does not carry. An empty file name
@@ -41,8 +41,7 @@ std::string& ProgramProductVersion();
 std::string QueryVersionString(std::string_view key, std::string_view file_name = {});
 
 // Fills the program-wide record from the version information of
-// `file_name` (empty: the program itself) and sets ProgramFileVersion and
-// ProgramProductVersion from it.
+// `file_name` (empty: the program itself).
 void ReadVersionInfo(std::string_view file_name = {});
 
 }  // namespace zorvan::platform

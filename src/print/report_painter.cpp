@@ -70,7 +70,8 @@ QString ReportFace(const std::string& face) {
 }
 
 QByteArray PictureSvg(report::Picture picture, const report::MakerTexts& maker) {
-  InitReportResources();
+  static const bool resources = (InitReportResources(), true);
+  (void)resources;
   QFile file(QString::fromLatin1(PictureResource(picture)));
   if (!file.open(QIODevice::ReadOnly)) return {};
   QString svg = QString::fromUtf8(file.readAll());

@@ -28,8 +28,10 @@ std::string CleanUtf8(std::string_view bytes) {
   return out;
 }
 
-// Lines of UTF-8 text, split at CR LF, LF or a lone CR. CR and LF are never
-// part of a multi-byte sequence, so the split works on bytes.
+}  // namespace
+
+// CR and LF are never part of a multi-byte sequence, so the split works on
+// bytes.
 std::vector<std::string> SplitLines(std::string_view text) {
   std::vector<std::string> lines;
   std::size_t start = 0;
@@ -43,8 +45,6 @@ std::vector<std::string> SplitLines(std::string_view text) {
   return lines;
 }
 
-}  // namespace
-
 std::vector<std::string> ReadPlainTextLines(std::string_view bytes) {
   if (bytes.starts_with("\xFF\xFE")) return SplitLines(text::Utf16ToUtf8(Utf16Units(bytes.substr(2), false)));
   if (bytes.starts_with("\xFE\xFF")) return SplitLines(text::Utf16ToUtf8(Utf16Units(bytes.substr(2), true)));
@@ -52,10 +52,12 @@ std::vector<std::string> ReadPlainTextLines(std::string_view bytes) {
   return SplitLines(text::Cp1250ToUtf8(bytes));
 }
 
-std::vector<std::string> ReadDocumentLines(std::string_view bytes) {
+std::vector<std::string> ReadDocumentLines(std::string_view bytes, std::vector<bool>* bold) {
   std::vector<std::string> lines;
-  if (ReadRtfDocument(bytes, lines)) return lines;
-  return ReadPlainTextLines(bytes);
+  if (ReadRtfDocument(bytes, lines, nullptr, bold)) return lines;
+  lines = ReadPlainTextLines(bytes);
+  if (bold != nullptr) bold->assign(lines.size(), false);
+  return lines;
 }
 
 bool ReadDocument(ByteSource& source, std::vector<std::string>& lines, std::string* error,
@@ -65,10 +67,7 @@ bool ReadDocument(ByteSource& source, std::vector<std::string>& lines, std::stri
   std::string bytes;
   switch (ReadAll(source, kMaxDocumentBytes, bytes)) {
     case ReadAllStatus::Ok:
-      if (!ReadRtfDocument(bytes, lines, nullptr, bold)) {
-        lines = ReadPlainTextLines(bytes);
-        if (bold != nullptr) bold->assign(lines.size(), false);
-      }
+      lines = ReadDocumentLines(bytes, bold);
       return true;
     case ReadAllStatus::Failed:
       if (error) *error = "reading the document failed";

@@ -18,6 +18,11 @@ namespace zorvan::project {
 // The largest document read; larger sources are refused.
 inline constexpr std::size_t kMaxDocumentBytes = std::size_t{16} << 20;
 
+// Lines of UTF-8 text, split at CR LF, LF or a lone CR. A line end at the
+// very end does not start another line; lines past kMaxDocumentLines are
+// dropped.
+std::vector<std::string> SplitLines(std::string_view utf8);
+
 // Lines of plain text (UTF-8) decoded as described above. A line end at the
 // very end does not start another line. Malformed UTF-8 or UTF-16 becomes
 // U+FFFD, an odd last byte of UTF-16 is dropped, NUL characters are kept
@@ -25,8 +30,9 @@ inline constexpr std::size_t kMaxDocumentBytes = std::size_t{16} << 20;
 std::vector<std::string> ReadPlainTextLines(std::string_view bytes);
 
 // Lines of the document in `bytes`: its RTF text, or its plain text when it
-// is not a readable RTF document.
-std::vector<std::string> ReadDocumentLines(std::string_view bytes);
+// is not a readable RTF document. With `bold`, also which lines an RTF
+// document sets all in bold (none of a plain text), one flag per line.
+std::vector<std::string> ReadDocumentLines(std::string_view bytes, std::vector<bool>* bold = nullptr);
 
 // Reads the whole source (at most kMaxDocumentBytes) and its lines. False,
 // with `error` set when given, when the source fails or is too large. With

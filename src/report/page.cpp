@@ -5,6 +5,7 @@
 #include "calc/form_kompensacja.h"
 #include "localisation/form_roboczy.h"
 #include "platform/regional.h"
+#include "text/chars.h"
 #include "text/numbers.h"
 
 namespace zorvan::report {
@@ -32,7 +33,7 @@ const TabDesign kTabs[] = {
 // A fixed-point number of at least `width` characters, blanks on the left.
 std::string Fixed(double value, int decimals, char separator, std::size_t width = 1) {
   std::string s = text::FormatFixed(value, decimals, separator);
-  if (s.size() < width) s.insert(0, width - s.size(), ' ');
+  text::PadLeft(s, width);
   return s;
 }
 

@@ -56,6 +56,11 @@ void PadRight(std::string& s, std::size_t width) {
   if (n < width) s.append(width - n, ' ');
 }
 
+void PadLeft(std::string& s, std::size_t width) {
+  const std::size_t n = CharCount(s);
+  if (n < width) s.insert(0, width - n, ' ');
+}
+
 std::string_view TrimLeft(std::string_view s) noexcept {
   std::size_t i = 0;
   while (i < s.size() && IsBlank(s[i])) ++i;

@@ -33,6 +33,8 @@ std::string DropChars(std::string_view s, std::size_t count);
 // Appends blanks while s has fewer than `width` characters; a longer text is
 // left as it is.
 void PadRight(std::string& s, std::size_t width);
+// Puts blanks before s while it has fewer than `width` characters.
+void PadLeft(std::string& s, std::size_t width);
 
 // Removes characters up to and including the blank (control characters and
 // blanks) from both ends.

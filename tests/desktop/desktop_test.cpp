@@ -34,6 +34,7 @@
 
 #include "app/application.h"
 #include "desktop/desktop.h"
+#include "desktop/started_program.h"
 
 namespace zorvan::desktop {
 
@@ -68,17 +69,7 @@ class DesktopTest : public QObject {
       working_dir = QDir::currentPath();
       QVERIFY(QDir::setCurrent(dir->path()));
     }
-    StartupOptions options;
-    options.program_directory = dir->path().toStdString() + "/";
-    options.decimal_separator = '.';
-    options.lcid = 1045;
-    options.state_file = state_file;
-    app = std::make_unique<Application>(options);
-    desktop = std::make_unique<Desktop>(*app);
-    app->language.LanguageFileToApply = "ZORVANL.PLK";
-    desktop->MainWindow().show();
-    QVERIFY(QTest::qWaitForWindowExposed(&desktop->MainWindow()));
-    desktop->GetShell().ApplicationEventsIdle();
+    QVERIFY(test::StartProgram(test::ProgramOptions(*dir, '.', state_file), app, desktop));
   }
 
   // Every tab computed by showing it, as a click on it would; each table's
@@ -131,9 +122,7 @@ class DesktopTest : public QObject {
  private slots:
   void init() {
     dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(dir->isValid());
-    for (const char* name : {"ZORVANFIXDAT.TXT", "ZORVANL.PLK", "ZORVANL.ENU", "ZORVANL.DEU"})
-      QVERIFY(QFile::copy(QString(ZORVAN_BIN_DIR) + "/" + name, dir->filePath(name)));
+    QVERIFY(test::CopyShippedFiles(*dir));
     Start(false);
   }
 

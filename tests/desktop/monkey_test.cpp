@@ -26,6 +26,7 @@
 
 #include "app/application.h"
 #include "desktop/desktop.h"
+#include "desktop/started_program.h"
 
 namespace zorvan::desktop {
 
@@ -43,13 +44,8 @@ int EnvInt(const char* name, int fallback) {
   return ok ? value : fallback;
 }
 
-StartupOptions Options(const QTemporaryDir& dir) {
-  StartupOptions options;
-  options.program_directory = dir.path().toStdString() + "/";
-  options.decimal_separator = ',';
-  options.lcid = 1045;
-  return options;
-}
+// The window's program and the headless one alike: "," for decimals.
+StartupOptions Options(const QTemporaryDir& dir) { return test::ProgramOptions(dir, ','); }
 
 }  // namespace
 
@@ -247,15 +243,8 @@ class MonkeyTest : public QObject {
     rng.seed(seed);
 
     dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(dir->isValid());
-    for (const char* name : {"ZORVANFIXDAT.TXT", "ZORVANL.PLK", "ZORVANL.ENU", "ZORVANL.DEU"})
-      QVERIFY(QFile::copy(QString(ZORVAN_BIN_DIR) + "/" + name, dir->filePath(name)));
-    app = std::make_unique<Application>(Options(*dir));
-    desktop = std::make_unique<Desktop>(*app);
-    app->language.LanguageFileToApply = "ZORVANL.PLK";
-    desktop->MainWindow().show();
-    QVERIFY(QTest::qWaitForWindowExposed(&desktop->MainWindow()));
-    desktop->GetShell().ApplicationEventsIdle();
+    QVERIFY(test::CopyShippedFiles(*dir));
+    QVERIFY(test::StartProgram(Options(*dir), app, desktop));
 
     for (auto* edit : desktop->MainWindow().findChildren<QLineEdit*>())
       if (desktop->MainBinder().ComponentOf(edit) != nullptr) {

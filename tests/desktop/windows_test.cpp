@@ -35,6 +35,7 @@
 #include "app/application.h"
 #include "desktop/desktop.h"
 #include "desktop/skins.h"
+#include "desktop/started_program.h"
 #include "localisation/records.h"
 #include "project/rtf.h"
 
@@ -102,20 +103,7 @@ class WindowsTest : public QObject {
   std::unique_ptr<Desktop> desktop;
 
   // The program on the test's directory; its settings are the test's.
-  void Start() {
-    desktop.reset();
-    app.reset();
-    StartupOptions options;
-    options.program_directory = dir->path().toStdString() + "/";
-    options.decimal_separator = '.';
-    options.lcid = 1045;
-    app = std::make_unique<Application>(options);
-    desktop = std::make_unique<Desktop>(*app);
-    app->language.LanguageFileToApply = "ZORVANL.PLK";
-    desktop->MainWindow().show();
-    QVERIFY(QTest::qWaitForWindowExposed(&desktop->MainWindow()));
-    desktop->GetShell().ApplicationEventsIdle();
-  }
+  void Start() { QVERIFY(test::StartProgram(test::ProgramOptions(*dir), app, desktop)); }
 
   template <class T>
   T* In(forms::Form& form, const char* name) {
@@ -175,9 +163,7 @@ class WindowsTest : public QObject {
 
   void init() {
     dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(dir->isValid());
-    for (const char* name : {"ZORVANFIXDAT.TXT", "ZORVANL.PLK", "ZORVANL.ENU", "ZORVANL.DEU"})
-      QVERIFY(QFile::copy(QString(ZORVAN_BIN_DIR) + "/" + name, dir->filePath(name)));
+    QVERIFY(test::CopyShippedFiles(*dir));
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir->filePath("config"));
     Start();
   }

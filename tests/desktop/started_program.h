@@ -1,0 +1,52 @@
+#pragma once
+// The desktop program as the desktop tests start it: in a fresh directory
+// holding copies of the shipped catalogue and language files, in Polish,
+// its window shown and its first idle step done.
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "app/application.h"
+#include "desktop/desktop.h"
+
+namespace zorvan::test {
+
+// Copies the shipped catalogue and language files into `dir`; false when
+// the directory or a copy cannot be made.
+inline bool CopyShippedFiles(const QTemporaryDir& dir) {
+  if (!dir.isValid()) return false;
+  for (const char* name : {"ZORVANFIXDAT.TXT", "ZORVANL.PLK", "ZORVANL.ENU", "ZORVANL.DEU"})
+    if (!QFile::copy(QString(ZORVAN_BIN_DIR) + "/" + name, dir.filePath(name))) return false;
+  return true;
+}
+
+// The start-up options of the program in `dir`: Polish (1045), `separator`
+// for decimals, the state file of the directory read and written when
+// `state_file` is set.
+inline StartupOptions ProgramOptions(const QTemporaryDir& dir, char separator = '.', bool state_file = false) {
+  StartupOptions options;
+  options.program_directory = dir.path().toStdString() + "/";
+  options.decimal_separator = separator;
+  options.lcid = 1045;
+  options.state_file = state_file;
+  return options;
+}
+
+// Starts the program with `options` in place of the one held in `app` and
+// `desktop`; false when its window did not show.
+inline bool StartProgram(const StartupOptions& options, std::unique_ptr<Application>& app,
+                         std::unique_ptr<desktop::Desktop>& desktop) {
+  desktop.reset();
+  app.reset();
+  app = std::make_unique<Application>(options);
+  desktop = std::make_unique<desktop::Desktop>(*app);
+  app->language.LanguageFileToApply = "ZORVANL.PLK";
+  desktop->MainWindow().show();
+  if (!QTest::qWaitForWindowExposed(&desktop->MainWindow())) return false;
+  desktop->GetShell().ApplicationEventsIdle();
+  return true;
+}
+
+}  // namespace zorvan::test
