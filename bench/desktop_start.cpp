@@ -7,7 +7,7 @@
 // program starts itself again and the clock starts just before that start,
 // so that loading the libraries, which the user waits for too, is counted.
 // The processor time is printed beside the elapsed time: on a shared machine
-// it is the steadier of the two.
+// it is the steadier of the two. The page faults are printed too.
 
 #include <spawn.h>
 #include <sys/resource.h>
@@ -52,6 +52,15 @@ double ProcessorMs() {
   getrusage(RUSAGE_SELF, &usage);
   const auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
   return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+// Page faults of the process so far, each a page first touched. Where a
+// fault is dear (a virtual machine can take ten microseconds for one), the
+// pages a start touches weigh as much as the work it does.
+long PageFaults() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_minflt + usage.ru_majflt;
 }
 
 // Starts this program again without --from-exec, its clock running from
@@ -100,6 +109,7 @@ int main(int argc, char** argv) {
     const std::int64_t start = spawned_at != nullptr ? std::stoll(spawned_at) : NowNs();
     // From the start of the process when the clock runs from its start.
     const double processor_at_start = spawned_at != nullptr ? 0.0 : ProcessorMs();
+    const long faults_at_start = spawned_at != nullptr ? 0 : PageFaults();
     QApplication qt(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     // The clocks are read while the window still stands: closing it is no
@@ -107,7 +117,7 @@ int main(int argc, char** argv) {
     const auto report = [&](const char* what) {
       std::cout << what << (spawned_at != nullptr ? " from_exec" : " from_main") << " start_ms "
                 << (NowNs() - start) / 1e6 << " cpu_ms " << ProcessorMs() - processor_at_start << " peak_kb "
-                << PeakResidentKb() << '\n';
+                << PeakResidentKb() << " page_faults " << PageFaults() - faults_at_start << '\n';
     };
     if (bare) {
       zorvan::bench::BareWindow window;
