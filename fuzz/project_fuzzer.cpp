@@ -6,19 +6,17 @@
 // window cannot hold, such as a fifth description line; after that nothing
 // may change but a list that had nothing selected.)
 
-#include <stdlib.h>
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/application.h"
+#include "platform/safe_file.h"
 
 namespace {
 
@@ -29,36 +27,27 @@ struct Program {
 
 // One program for the whole run, started on the shipped files of the build,
 // with a folder of its own for the files it opens and saves.
-Program& TheProgram() {
-  static Program* program = [] {
-    auto* p = new Program;
-    char pattern[] = "/tmp/zorvan-project-fuzz-XXXXXX";
-    if (mkdtemp(pattern) == nullptr) __builtin_trap();
-    p->dir = std::string(pattern) + "/";
-    // The folder goes when the run ends as it should.
-    static std::string made;
-    made = pattern;
-    std::atexit([] {
-      std::error_code ignored;
-      std::filesystem::remove_all(made, ignored);
-    });
-    zorvan::StartupOptions options;
-    options.program_directory = std::string(ZORVAN_BIN_DIR) + "/";
-    options.decimal_separator = ',';
-    options.lcid = 1045;
-    options.large_diagonal_reporter = [](double) {};
-    p->app = std::make_unique<zorvan::Application>(options);
-    p->app->FillListsUntranslated();
-    return p;
-  }();
-  return *program;
-}
+Program* the_program = nullptr;
 
-void WriteWhole(const std::string& path, const std::uint8_t* data, std::size_t size) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (file == nullptr) __builtin_trap();
-  if (size > 0 && std::fwrite(data, 1, size, file) != size) __builtin_trap();
-  if (std::fclose(file) != 0) __builtin_trap();
+Program& TheProgram() {
+  if (the_program != nullptr) return *the_program;
+  the_program = new Program;
+  char pattern[] = "/tmp/zorvan-project-fuzz-XXXXXX";
+  if (mkdtemp(pattern) == nullptr) __builtin_trap();
+  the_program->dir = std::string(pattern) + "/";
+  // The folder goes when the run ends as it should.
+  std::atexit([] {
+    std::error_code ignored;
+    std::filesystem::remove_all(the_program->dir, ignored);
+  });
+  zorvan::StartupOptions options;
+  options.program_directory = std::string(ZORVAN_BIN_DIR) + "/";
+  options.decimal_separator = ',';
+  options.lcid = 1045;
+  options.large_diagonal_reporter = [](double) {};
+  the_program->app = std::make_unique<zorvan::Application>(options);
+  the_program->app->FillListsUntranslated();
+  return *the_program;
 }
 
 }  // namespace
@@ -68,7 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   zorvan::Application& app = *program.app;
   const std::string opened = program.dir + "A.ZRV";
   const std::string saved = program.dir + "B.ZRV";
-  WriteWhole(opened, data, size);
+  if (!zorvan::platform::OverwriteFile(opened, std::string_view(reinterpret_cast<const char*>(data), size)))
+    __builtin_trap();
   if (!zorvan::LoadProjectFile(app, opened, false)) return 0;
   std::vector<std::string> first = zorvan::ProjectLines(app);
   // A project too large to be opened again is refused by the save, rightly.

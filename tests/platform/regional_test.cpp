@@ -31,11 +31,6 @@ TEST(Regional, EnvironmentOrderIsLcAllThenLcNumericThenLang) {
   EXPECT_EQ(run(nullptr, nullptr, nullptr), '.');
 }
 
-}  // namespace
-}  // namespace zorvan::platform
-
-namespace zorvan::platform {
-namespace {
 
 TEST(ShortDate, PatternsByLocaleAndTheirDates) {
   struct Case {

@@ -32,11 +32,6 @@ TEST(Chars, PadAndTrim) {
   EXPECT_EQ(Trim("   "), "");
 }
 
-}  // namespace
-}  // namespace zorvan::text
-
-namespace zorvan::text {
-namespace {
 
 TEST(Chars, EqualNoCaseFoldsLettersOfEveryScriptWeShow) {
   struct Case {
