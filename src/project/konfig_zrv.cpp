@@ -204,7 +204,7 @@ bool LoadProjectFile(const ProjectWindows& w, const std::string& file_name, bool
     std::size_t next = 11;
     for (std::string_view name : kGeometryEdits) edit(name).SetText(line(next++));
     saved.CompensatorText = line(24);
-    SelectSavedText(combo("ComboBoxMieszek"), saved.CompensatorText);
+    SelectSavedTextAndCompute(combo("ComboBoxMieszek"), saved.CompensatorText);
     next = 25;
     for (std::string_view name : kPressureAndDoubleZEdits) edit(name).SetText(line(next++));
   } catch (const std::exception& e) {
@@ -218,6 +218,12 @@ bool LoadProjectFile(const ProjectWindows& w, const std::string& file_name, bool
 void SelectSavedText(forms::ComboBox& combo, const std::string& text) {
   if (combo.Count() > 0 && text::Trim(text).empty()) return;
   SelectComboItemByText(combo, text);
+}
+
+void SelectSavedTextAndCompute(forms::ComboBox& combo, const std::string& text) {
+  const int before = combo.ItemIndex();
+  SelectSavedText(combo, text);
+  if (combo.ItemIndex() != before && combo.OnChange) combo.OnChange();
 }
 
 void SelectComboItemByText(forms::ComboBox& combo, const std::string& text) {

@@ -304,7 +304,7 @@ void Shell::SelectSavedSelections() {
   main.ComboBoxMaterialChange();
   SelectSavedText(*main.ComboBoxRura, saved.PipeText);
   main.ComboBoxRuraChange();
-  SelectSavedText(*main.ComboBoxMieszek, saved.CompensatorText);
+  SelectSavedTextAndCompute(*main.ComboBoxMieszek, saved.CompensatorText);
 }
 
 void Shell::ApplicationEventsIdle() {

@@ -394,6 +394,44 @@ TEST(ProjectFile, EmptyListLinesKeepTheListsChoice) {
   EXPECT_EQ(f.ComboBoxRura->ItemIndex(), -1);
 }
 
+// The bellows table's values, rows 1 to 8.
+std::vector<std::string> BellowsResults(const TFormKompensacja& f) {
+  std::vector<std::string> values;
+  for (int row = 1; row <= f.ValueListEditorM->RowCount(); ++row) values.push_back(f.ValueListEditorM->Value(row));
+  return values;
+}
+
+// Reading the pipe refills the compensator list and computes with its last
+// item. A project that chose another compensator shows that one's results,
+// as if it had been picked by hand; one whose compensator is no longer in
+// the catalogue computes with none, not with the last item.
+TEST(ProjectFile, OpenedCompensatorIsTheOneComputedWith) {
+  Program program;
+  const auto saving = program.Start();
+  TFormKompensacja& s = *saving->FormKompensacja;
+  s.PageControl->UserSelect(kTabBellows);
+  for (int pipe = 0; s.ComboBoxMieszek->Count() < 2 && pipe < static_cast<int>(s.ComboBoxRura->Count()); ++pipe)
+    s.ComboBoxRura->UserSelect(pipe);
+  ASSERT_GE(s.ComboBoxMieszek->Count(), 2u) << "no pipe with two compensators in the catalogue";
+  const std::vector<std::string> with_last = BellowsResults(s);
+  s.ComboBoxMieszek->UserSelect(0);
+  const std::vector<std::string> by_hand = BellowsResults(s);
+  ASSERT_NE(by_hand, with_last);
+  const std::string path = program.dir.Path("mieszek.ZRV");
+  ASSERT_TRUE(SaveProjectFile(*saving, path));
+
+  const auto opening = program.Start();
+  const TFormKompensacja& f = *opening->FormKompensacja;
+  ASSERT_TRUE(LoadProjectFile(*opening, path, false));
+  EXPECT_EQ(f.ComboBoxMieszek->ItemIndex(), 0);
+  EXPECT_EQ(BellowsResults(f), by_hand);
+
+  ASSERT_TRUE(LoadProjectFile(*opening, WriteProject(program, *opening, {{24, "Kompensator: brak"}}), false));
+  EXPECT_EQ(f.ComboBoxMieszek->ItemIndex(), -1);
+  EXPECT_NE(BellowsResults(f), with_last);
+  EXPECT_NE(BellowsResults(f), by_hand);
+}
+
 // --- The state file ---
 
 struct InDirectory {

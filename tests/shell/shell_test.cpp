@@ -210,9 +210,17 @@ TEST(Idle, AfterStartUpAppliesTheLanguageAndSelectsTheSavedTexts) {
   p.StartReady();
   p.main->ComboBoxMaterial->UserSelect(1);
   p.main->ComboBoxRura->UserSelect(0);
-  for (int pipe = 0; p.main->ComboBoxMieszek->Count() == 0; ++pipe) p.main->ComboBoxRura->UserSelect(pipe);
-  p.main->ComboBoxMieszek->UserSelect(static_cast<int>(p.main->ComboBoxMieszek->Count()) - 1);
+  for (int pipe = 0; p.main->ComboBoxMieszek->Count() < 2; ++pipe) p.main->ComboBoxRura->UserSelect(pipe);
+  // Not the pipe's last compensator, which the pipe's change computes with.
+  p.main->ComboBoxMieszek->UserSelect(0);
   p.main->PageControl->UserSelect(4);
+  const auto bellows_results = [&p] {
+    std::vector<std::string> values;
+    for (int row = 1; row <= p.main->ValueListEditorM->RowCount(); ++row)
+      values.push_back(p.main->ValueListEditorM->Value(row));
+    return values;
+  };
+  const std::vector<std::string> by_hand = bellows_results();
   const std::vector<std::string> saved = ProjectLines(*p.app);
   p.SaveAs("ZORVAN.ZRV");
 
@@ -231,6 +239,7 @@ TEST(Idle, AfterStartUpAppliesTheLanguageAndSelectsTheSavedTexts) {
   EXPECT_EQ(p.main->ComboBoxMieszek->Text(), saved[24]);
   EXPECT_EQ(p.main->LabelErr->Caption(), "");
   EXPECT_NE(p.main->ValueListEditorM->Value(5), "");
+  EXPECT_EQ(bellows_results(), by_hand);
   EXPECT_EQ(p.ui.log, Log{});
 
   // Idle again: nothing is due, nothing changes.
