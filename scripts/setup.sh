@@ -27,7 +27,10 @@ packages=(cmake ninja-build g++ pkg-config libgtest-dev libbenchmark-dev libeige
 # poppler-utils: pdftotext reads the printed report's PDF files back.
 # fonts-liberation2: Liberation Sans, the report's face where the one its
 # language names (Tahoma) is not installed.
-[ "$mode" = test ] && packages+=(clang libclang-rt-dev unrtf poppler-utils)
+# locales: the sources of the locales that the number-text test compiles
+# (a decimal comma, a two-byte separator) to show the C library's locale
+# changes no number the program writes.
+[ "$mode" = test ] && packages+=(clang libclang-rt-dev unrtf poppler-utils locales)
 # The desktop program needs Qt 6 (with Qt's own translations of its
 # buttons and dialogs) and the report's font. A run asks for them only on a
 # display; the tests always build the program and drive its windows on Qt's

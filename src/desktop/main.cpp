@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <clocale>
 #include <exception>
 #include <iostream>
 
@@ -12,6 +13,11 @@
 
 int main(int argc, char** argv) {
   QApplication qt(argc, argv);
+  // Qt sets the C library's locale from the user's environment; numbers
+  // keep the "C" form there, as Qt advises, so that no C-library
+  // formatting in the program writes the user's decimal point behind the
+  // program's own regional settings.
+  std::setlocale(LC_NUMERIC, "C");
   // The settings store of the user (skins) is named after the maker.
   QCoreApplication::setOrganizationName("Zorvan");
   QCoreApplication::setApplicationName("Kompensacja");

@@ -35,9 +35,7 @@ std::string EchoFixed(double value, int width, int decimals) {
 std::string EchoInteger(long value, int width) { return RightAligned(std::to_string(value), width); }
 
 std::string EchoScientific(double value) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.14E", std::fabs(value));
-  std::string mantissa = buf;
+  std::string mantissa = text::AsciiUpper(text::FormatScientificPoint(std::fabs(value), 14));
   const std::size_t e = mantissa.find('E');
   if (e == std::string::npos) return RightAligned(mantissa, 23);  // not finite
   const int exponent = std::atoi(mantissa.c_str() + e + 1);

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <string>
+#include <system_error>
 
 #include "text/chars.h"
 
@@ -31,6 +33,23 @@ class FpFlagsGuard {
  private:
   int saved_;
 };
+
+// `value` as printf's "%.<precision>e" or "%.<precision>f" writes it in
+// the "C" locale. printf's decimal point follows LC_NUMERIC, which a GUI
+// toolkit sets from the user's environment when it starts (a comma there, a
+// two-byte separator in some locales); std::to_chars reads no locale.
+std::string CLocaleText(double value, std::chars_format format, int precision) {
+  if (precision < 0) precision = 6;  // as printf takes a negative precision
+  char buf[384];
+  auto r = std::to_chars(buf, buf + sizeof buf, value, format, precision);
+  if (r.ec == std::errc()) return std::string(buf, r.ptr);
+  // Only a fixed-point text of a huge value with many decimals is longer:
+  // a sign, 309 digits, the point and the decimals.
+  std::string text(static_cast<std::size_t>(precision) + 320, '\0');
+  r = std::to_chars(text.data(), text.data() + text.size(), value, format, precision);
+  text.resize(static_cast<std::size_t>(r.ptr - text.data()));
+  return text;
+}
 
 void UseSeparator(std::string& s, char separator) {
   for (char& c : s)
@@ -119,13 +138,12 @@ std::string FloatToStr(double value, char sep) {
   if (std::isinf(value)) return value > 0 ? "INF" : "-INF";
   if (value == 0) return "0";
   FpFlagsGuard guard;
-  char buf[64];
-  // d.dddddddddddddde[+-]x: the 15 significant digits and the exponent.
-  std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
+  // d.dddddddddddddde[+-]xx: the 15 significant digits and the exponent.
+  const std::string scientific = FormatScientificPoint(std::fabs(value), 14);
   std::string digits;
-  digits += buf[0];
-  digits.append(buf + 2, 14);
-  const int exp10 = std::atoi(buf + 17);  // value = d.ddd * 10^exp10
+  digits += scientific[0];
+  digits.append(scientific, 2, 14);
+  const int exp10 = std::atoi(scientific.c_str() + 17);  // value = d.ddd * 10^exp10
   while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
 
   const int e = exp10 + 1;  // digits before the decimal point
@@ -159,12 +177,15 @@ std::string FloatToStr(double value, char sep) {
 
 std::string FormatFixedPoint(double value, int decimals) {
   FpFlagsGuard guard;
-  char buf[400];
-  std::snprintf(buf, sizeof buf, "%.*f", decimals, value);
-  std::string out = buf;
+  std::string out = CLocaleText(value, std::chars_format::fixed, decimals);
   // A negative value that rounds to zero shows no sign.
   if (out[0] == '-' && out.find_first_not_of("-0.") == std::string::npos) out.erase(0, 1);
   return out;
+}
+
+std::string FormatScientificPoint(double value, int decimals) {
+  FpFlagsGuard guard;
+  return CLocaleText(value, std::chars_format::scientific, decimals);
 }
 
 std::string FormatFixed(double value, int decimals, char separator) {

@@ -35,6 +35,10 @@ std::string FormatFixed(double value, int decimals, char separator);
 // The same with "." as the decimal point whatever the regional settings
 // (files whose format fixes it).
 std::string FormatFixedPoint(double value, int decimals);
+// Scientific notation "d.ddde+xx" (at least two exponent digits, "inf" and
+// "nan" for values that are not finite) with `decimals` decimals and "." as
+// the decimal point whatever the regional settings.
+std::string FormatScientificPoint(double value, int decimals);
 
 // Upper-case hexadecimal digits of `value`, at least `digits` of them
 // ("%0*X"): locale identifiers ("00000415"), character codes ("03C3").

@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cfenv>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 
+#include "support/temp_dir.h"
 
 namespace zorvan::text {
 namespace {
@@ -83,6 +88,60 @@ TEST(FormatFixed, RoundsToNearestAndDropsTheSignOfZero) {
   EXPECT_EQ(FormatFixed(-0.4, 0, ','), "0");
   EXPECT_EQ(FormatFixed(-0.0004, 3, ','), "0,000");
   EXPECT_EQ(FormatFixed(-0.6, 0, ','), "-1");
+}
+
+// The C library's numeric locale switched to `name` (e.g. "pl_PL") for
+// the life of this object, as a GUI toolkit switches it to the user's when
+// it starts. Where the locale is not installed it is compiled from the
+// system's locale sources into `dir`; Active() tells whether either worked.
+class NumericLocale {
+ public:
+  NumericLocale(const std::string& name, const test::TempDir& dir) : previous_(std::setlocale(LC_NUMERIC, nullptr)) {
+    const std::string full = name + ".UTF-8";
+    if (std::setlocale(LC_NUMERIC, full.c_str()) != nullptr) return;
+    if (!std::filesystem::exists("/usr/share/i18n/locales/" + name)) return;
+    // Warnings about categories the test does not use still give a locale.
+    [[maybe_unused]] const int status = std::system(("localedef -c -i " + name + " -f UTF-8 '" + dir.Path(full) + "' >/dev/null 2>&1").c_str());
+    setenv("LOCPATH", dir.Dir().c_str(), 1);
+    std::setlocale(LC_NUMERIC, full.c_str());
+  }
+  ~NumericLocale() {
+    std::setlocale(LC_NUMERIC, previous_.c_str());
+    unsetenv("LOCPATH");
+  }
+  NumericLocale(const NumericLocale&) = delete;
+  NumericLocale& operator=(const NumericLocale&) = delete;
+
+  // The locale's decimal point differs from ".", so a formatting that
+  // followed it would show.
+  bool Active() const { return std::string(std::localeconv()->decimal_point) != "."; }
+
+ private:
+  std::string previous_;
+};
+
+// The number texts are the program's own, not the C library's: a decimal
+// comma, or the two-byte Arabic separator, in the process's locale changes
+// none of them.
+TEST(NumberTexts, IgnoreTheProcessLocale) {
+  const test::TempDir dir;
+  for (const char* name : {"pl_PL", "ps_AF"}) {
+    SCOPED_TRACE(name);
+    const NumericLocale locale(name, dir);
+    if (!locale.Active()) {
+      ADD_FAILURE() << "no locale " << name << " (Debian's package locales has its sources)";
+      continue;
+    }
+    EXPECT_EQ(FloatToStr(610, ','), "610");
+    EXPECT_EQ(FloatToStr(0.012, '.'), "0.012");
+    EXPECT_EQ(FloatToStr(114.3, ','), "114,3");
+    EXPECT_EQ(FloatToStr(1.5e-7, '.'), "1.5E-7");
+    EXPECT_EQ(FormatFixed(50, 1, '.'), "50.0");
+    EXPECT_EQ(FormatFixed(45.6784, 3, ','), "45,678");
+    EXPECT_EQ(FormatFixed(-0.0004, 3, ','), "0,000");
+    EXPECT_EQ(FormatFixedPoint(-2.25, 2), "-2.25");
+    EXPECT_EQ(FormatScientificPoint(610, 14), "6.10000000000000e+02");
+  }
 }
 
 }  // namespace
