@@ -204,9 +204,15 @@ bool LoadProjectFile(const ProjectWindows& w, const std::string& file_name, bool
     std::size_t next = 11;
     for (std::string_view name : kGeometryEdits) edit(name).SetText(line(next++));
     saved.CompensatorText = line(24);
-    SelectSavedTextAndCompute(combo("ComboBoxMieszek"), saved.CompensatorText);
+    SelectSavedText(combo("ComboBoxMieszek"), saved.CompensatorText);
     next = 25;
     for (std::string_view name : kPressureAndDoubleZEdits) edit(name).SetText(line(next++));
+    // The handlers above computed on the tab that was showing, and only for
+    // the texts that changed; the tab read is set without its handler, and
+    // the compensator read after the pipe's handler computed with its last
+    // item. So the tab read is computed once more, with everything read.
+    forms::PageControl& pages = Need<forms::PageControl>(f, "PageControl");
+    if (pages.OnChange) pages.OnChange();
   } catch (const std::exception& e) {
     if (error) *error = e.what();
     return false;
@@ -218,12 +224,6 @@ bool LoadProjectFile(const ProjectWindows& w, const std::string& file_name, bool
 void SelectSavedText(forms::ComboBox& combo, const std::string& text) {
   if (combo.Count() > 0 && text::Trim(text).empty()) return;
   SelectComboItemByText(combo, text);
-}
-
-void SelectSavedTextAndCompute(forms::ComboBox& combo, const std::string& text) {
-  const int before = combo.ItemIndex();
-  SelectSavedText(combo, text);
-  if (combo.ItemIndex() != before && combo.OnChange) combo.OnChange();
 }
 
 void SelectComboItemByText(forms::ComboBox& combo, const std::string& text) {

@@ -101,11 +101,4 @@ void SelectComboItemByText(forms::ComboBox& combo, const std::string& text);
 // application has rebuilt the lists. The change handler does not run.
 void SelectSavedText(forms::ComboBox& combo, const std::string& text);
 
-// As SelectSavedText, then the change handler runs when the selection
-// moved. For the compensator list: the pipe's change handler refills it and
-// computes with its last item, so another item read from a file has to be
-// computed with too, or the table would show the last item's results beside
-// the chosen one.
-void SelectSavedTextAndCompute(forms::ComboBox& combo, const std::string& text);
-
 }  // namespace zorvan

@@ -304,7 +304,11 @@ void Shell::SelectSavedSelections() {
   main.ComboBoxMaterialChange();
   SelectSavedText(*main.ComboBoxRura, saved.PipeText);
   main.ComboBoxRuraChange();
-  SelectSavedTextAndCompute(*main.ComboBoxMieszek, saved.CompensatorText);
+  SelectSavedText(*main.ComboBoxMieszek, saved.CompensatorText);
+  // The lists' handlers computed with the pipe's last compensator, or not at
+  // all when a text read in another language matches no item; the table
+  // shows what the lists now hold.
+  main.Recalculate(kActiveTab);
 }
 
 void Shell::ApplicationEventsIdle() {

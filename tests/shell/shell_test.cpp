@@ -311,6 +311,45 @@ TEST(Idle, LanguageDialogOkAppliesAtTheNextIdleAndSelectsTheTextsLastRead) {
   EXPECT_EQ(p.ui.log, (Log{"close FormPOMOC", "modal FormWyborJezyka", "close FormWyborJezyka"}));
 }
 
+// List texts read in Polish match nothing once English is applied, so the
+// lists are left without a selection. The table then shows what the lists
+// hold, as a fresh calculation does, not the numbers of the first material
+// that the rebuilt lists computed with on the way.
+TEST(Idle, ListTextsOfAnotherLanguageLeaveNoOtherMaterialsResults) {
+  Program p;
+  p.StartReady();
+  p.main->PageControl->UserSelect(kTabNoCompensation);
+  // A pipe without bellows compensators: its compensator text is saved
+  // blank, which keeps the list's choice.
+  // Not the first material, which the rebuilt lists compute with.
+  for (int material = static_cast<int>(p.main->ComboBoxMaterial->Count()) - 1;
+       material > 0 && p.main->ComboBoxMieszek->Count() > 0; --material) {
+    p.main->ComboBoxMaterial->UserSelect(material);
+    for (int pipe = 0; pipe < static_cast<int>(p.main->ComboBoxRura->Count()); ++pipe) {
+      p.main->ComboBoxRura->UserSelect(pipe);
+      if (p.main->ComboBoxMieszek->Count() == 0) break;
+    }
+  }
+  ASSERT_EQ(p.main->ComboBoxMieszek->Count(), 0u) << "no pipe without compensators";
+  ASSERT_EQ(p.main->LabelErr->Caption(), "");
+  p.SaveAs("cu.ZRV");
+  ASSERT_TRUE(LoadProjectFile(*p.app, p.dir.Path("cu.ZRV"), false));
+
+  p.app->language.LanguageFileToApply = "ZORVANL.ENU";
+  p.app->language.LanguagePending = true;
+  p.shell->ApplicationEventsIdle();
+  ASSERT_EQ(p.main->ComboBoxMaterial->ItemIndex(), -1);
+  const auto shown = [&p] {
+    std::vector<std::string> values{p.main->LabelErr->Caption()};
+    for (int row = 1; row <= p.main->ValueListEditorB->RowCount(); ++row)
+      values.push_back(p.main->ValueListEditorB->Value(row));
+    return values;
+  };
+  const std::vector<std::string> after_idle = shown();
+  p.main->Recalculate(kTabNoCompensation);
+  EXPECT_EQ(after_idle, shown());
+}
+
 TEST(Idle, AnotherLanguageTranslatesMessagesAndTheMenuBar) {
   Program p;
   p.StartReady();
