@@ -45,12 +45,14 @@ void TFormKompensacja::Recalculate(int TabIndex) {
   try {
     const std::string& rodzaj = LabelRodzajPrzewodu->Caption();
     const std::string item = ComboBoxRura->Text();
-    // A material whose name is too long for column 1 has lost its ":" to the
-    // cut; its item is known by its place in the lists, and its names are
-    // the catalogue's.
+    // A pipe item that is the selected material's own belongs to that
+    // material, whatever its name: names are not unique in a catalogue, and
+    // a translation may put a colon into one. A material whose name is too
+    // long for column 1 has lost its ":" to the cut; its item is known by
+    // its place in the lists, and its names are the catalogue's.
     const TRura* found = nullptr;
+    const TOpisRury* size = SelectedPipeSize(found);
     if (!SplitItem(item, _NazwaMaterialu, _Rura)) {
-      const TOpisRury* size = SelectedPipeSize(found);
       if (!size) return ShowCalcError(rodzaj);
       _NazwaMaterialu = NameBeforeColon(found->trans);
       _Rura = std::string(text::Trim(size->trans));
@@ -65,11 +67,11 @@ void TFormKompensacja::Recalculate(int TabIndex) {
     if (text::ParseNumber(gr, _Gr) != 0) return ShowCalcError(rodzaj + " ????");
     di = (_Dz - 2 * _Gr) / 1000;
 
-    // The material is the one the pipe item names (or, for a long name, the
-    // one it belongs to). An exact name match wins, so that a material whose
-    // name begins like another one's ("Stal" after "Stal nierdzewna") keeps
-    // its own properties; a prefix match remains for a translated name that
-    // itself holds a colon.
+    // Otherwise (an item a project file put into a list still empty) the
+    // material is the one the pipe item names. An exact name match wins, so
+    // that a material whose name begins like another one's ("Stal" after
+    // "Stal nierdzewna") keeps its own properties; a prefix match remains for
+    // a translated name that itself holds a colon.
     _E = 0;
     _at = 0;
     const std::string exact = _NazwaMaterialu + ":";

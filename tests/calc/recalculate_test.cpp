@@ -159,6 +159,32 @@ TEST(Recalculate, AMaterialNamedLikeTheStartOfAnotherKeepsItsOwnProperties) {
   EXPECT_EQ(c.Row(3, 4), "227");  // 210000 * 0.012 * 90 / 1000 MPa
 }
 
+// The selected material's pipe is computed with that material's properties
+// even where the name in its item would point to another: two materials of
+// one name, or translated names that hold a colon.
+TEST(Recalculate, ThePipeOfTheSelectedMaterialTakesThatMaterialsProperties) {
+  const std::string two_materials =
+      "RURY\n@A@\n0.012\n210000\n120\n114.3 3.6 DN100\nRURY\n@B@\n0.016\n200000\n130\n114.3 3.6 DN100\n";
+  struct Case {
+    const char* what;
+    const char *first, *second;  // the names the lists show
+  };
+  for (const Case& k : {Case{"one name", "Stal", "Stal"}, Case{"colons", "Steel: carbon", "Steel: stainless"}}) {
+    SCOPED_TRACE(k.what);
+    Calc c(two_materials);
+    c.form.CatalogueLookup = [&](std::string_view fragment, std::string_view) {
+      return std::string(fragment == "A" ? k.first : k.second);
+    };
+    c.form.FillCatalogueLists();
+    c.form.ComboBoxMaterial->UserSelect(1);
+    EXPECT_EQ(c.Compute(kTabNoCompensation), "");
+    EXPECT_DOUBLE_EQ(c.form._E, 200000);
+    EXPECT_DOUBLE_EQ(c.form._at, 0.016);
+    EXPECT_DOUBLE_EQ(c.form._gw, 130);
+    EXPECT_EQ(c.Row(kTabNoCompensation, 4), "288");  // 200000 * 0.016 * 90 / 1000 MPa
+  }
+}
+
 // A name of `chars` characters (its colon not counted) that starts with
 // `start`.
 std::string Name(const std::string& start, std::size_t chars) {
