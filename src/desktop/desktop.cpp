@@ -344,7 +344,11 @@ void Desktop::Start() {
 
 void Desktop::ScheduleIdle() {
   QTimer::singleShot(0, this, [this] {
+    // Only a language application changes the language on screen: a
+    // project opened names the language it was saved in without applying it.
+    const bool applying = app_.language.LanguagePending;
     shell_->ApplicationEventsIdle();
+    if (!applying) return;
     // Qt's own buttons speak the language the program was just given.
     const std::string tag = app_.language.LoadedLanguageTag();
     if (tag != qt_language_) {

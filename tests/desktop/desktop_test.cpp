@@ -704,6 +704,18 @@ class DesktopTest : public QObject {
       desktop->ScheduleIdle();
       QTRY_COMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QString(yes));
     }
+    // A project saved in German opened while Polish is on screen: the
+    // language is not applied, and the buttons stay Polish.
+    const std::string project = dir->filePath("niemiecki.ZRV").toStdString();
+    app->language.LoadedLanguageFile = "ZORVANL.DEU";
+    QVERIFY(SaveProjectFile(*app, project));
+    app->language.LoadedLanguageFile = "ZORVANL.PLK";
+    QVERIFY(LoadProjectFile(*app, project, false));
+    QVERIFY(!app->language.LanguagePending);
+    desktop->ScheduleIdle();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QString("&Tak"));
   }
 };
 
