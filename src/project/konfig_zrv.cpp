@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <exception>
+#include <filesystem>
 
 #include <stdexcept>
 
@@ -48,6 +49,19 @@ std::string ResolvePath(const std::string& name) {
   const std::size_t slash = name.rfind('/');
   if (slash == std::string::npos) return platform::ResolveNoCase("", name);
   return platform::ResolveNoCase(name.substr(0, slash + 1), std::string_view(name).substr(slash + 1));
+}
+
+// The project file that `file_name`, as the user chose it, names with
+// `extension`: the name with its extension replaced, found without regard
+// to case, unless the name as given has that extension already (in any
+// case) and exists. The user chose that spelling, and in a folder that
+// tells case apart another spelling is another file.
+std::string ProjectPath(const std::string& file_name, std::string_view extension) {
+  const std::string_view given(file_name);
+  std::error_code ec;
+  if (text::AsciiUpper(given.substr(ExtensionStart(given))) == extension && std::filesystem::exists(file_name, ec))
+    return file_name;
+  return ResolvePath(ChangeFileExt(file_name, extension));
 }
 
 // Line 10: the text as a whole decimal integer, 0 when it is none.
@@ -130,8 +144,8 @@ bool SaveProjectFile(const ProjectWindows& w, const std::string& file_name, std:
                  " MiB, more than can be opened";
       return false;
     }
-    const std::string path = ResolvePath(ChangeFileExt(file_name, ".ZRV"));
-    const std::string backup = ResolvePath(ChangeFileExt(file_name, ".BAK"));
+    const std::string path = ProjectPath(file_name, ".ZRV");
+    const std::string backup = ProjectPath(file_name, ".BAK");
     return platform::ReplaceFile(path, document, backup, error, on_step);
   } catch (const std::exception& e) {
     if (error) *error = e.what();
@@ -144,7 +158,7 @@ bool LoadProjectFile(const ProjectWindows& w, const std::string& file_name, bool
   forms::RichEdit& buffer = *w.working.REWeWy;
   buffer.SetLines({});
   {
-    FileSource source(ResolvePath(ChangeFileExt(file_name, ".ZRV")));
+    FileSource source(ProjectPath(file_name, ".ZRV"));
     std::vector<std::string> lines;
     std::string reason;
     if (!source.IsOpen() || !project::ReadDocument(source, lines, &reason)) {

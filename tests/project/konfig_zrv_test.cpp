@@ -191,6 +191,23 @@ TEST(ProjectFile, ExtensionIsReplacedByZRVAndTheNameMatchedWithoutCase) {
   EXPECT_EQ(FileLines(dir + "Mixed.Zrv")[2], "drugi");
   EXPECT_EQ(FileLines(dir + "MIXED.bak")[2], "pierwszy");
   ASSERT_TRUE(LoadProjectFile(*app, dir + "MIXED.ZRV", false));
+
+  // Two spellings of one name, in a folder that tells case apart, are two
+  // projects: the one chosen is opened and saved, the other left alone.
+  const auto write_by = [&](const std::string& name, const std::string& author) {
+    app->FormKompensacja->EditWykonal->SetText(author);
+    program.dir.Write(name, project::WriteRtfDocument(ProjectLines(*app)));
+  };
+  write_by("Dwa.zrv", "mały");
+  write_by("DWA.ZRV", "DUŻY");
+  for (const auto& [name, author] : {std::pair{"Dwa.zrv", "mały"}, std::pair{"DWA.ZRV", "DUŻY"}}) {
+    ASSERT_TRUE(LoadProjectFile(*app, dir + name, false)) << name;
+    EXPECT_EQ(app->FormKompensacja->EditWykonal->Text(), author) << name;
+    app->FormKompensacja->EditWykonal->SetText(std::string(author) + " zapisany");
+    ASSERT_TRUE(SaveProjectFile(*app, dir + name)) << name;
+  }
+  EXPECT_EQ(FileLines(dir + "Dwa.zrv")[2], "mały zapisany");
+  EXPECT_EQ(FileLines(dir + "DWA.ZRV")[2], "DUŻY zapisany");
 }
 
 TEST(ProjectFile, SecondSaveKeepsTheFirstAsBAK) {
