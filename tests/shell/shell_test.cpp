@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <random>
 
 #include "program.h"
 #include "platform/byte_source.h"
@@ -348,6 +349,84 @@ TEST(Idle, ListTextsOfAnotherLanguageLeaveNoOtherMaterialsResults) {
   const std::vector<std::string> after_idle = shown();
   p.main->Recalculate(kTabNoCompensation);
   EXPECT_EQ(after_idle, shown());
+}
+
+// Whatever the user did, the result table, the error label and the
+// warnings show what a calculation of the inputs on screen gives: after each
+// of thousands of random steps (typing, picks, tabs, keys, Open, Save, a
+// language change) the active tab is computed afresh and nothing may change.
+TEST(Idle, TheResultsShownAreThoseOfTheInputsShown) {
+  Program p;
+  p.StartReady();
+  InDirectory here(p.dir.Dir());
+  TFormKompensacja& f = *p.main;
+  const std::vector<forms::Edit*> edits = {
+      f.EditTemperaturaMontazu, f.EditTemperaturaTechnologiczna, f.EditLL1, f.EditLls, f.EditLL2, f.EditLlp,
+      f.EditLkat, f.EditUL, f.EditUB, f.EditUH, f.EditUls, f.EditZL, f.EditZH, f.EditZls, f.EditCisnienie,
+      f.EditML, f.Edit2ZL1, f.Edit2ZL2, f.Edit2ZB, f.Edit2ZH, f.Edit2Zls};
+  const std::vector<std::string> texts = {"", "0", "1", "2,5", "4", "10", "50", "120", "-5", "x", "1e309", "300"};
+  const char* const keys[] = {"Ctrl+L", "Ctrl+U", "Ctrl+Z", "Ctrl+B", "Ctrl+M"};
+  const char* const languages[] = {"ZORVANL.PLK", "ZORVANL.ENU", "ZORVANL.DEU"};
+  const auto shown = [&f] {
+    std::vector<std::string> state{f.LabelErr->Caption()};
+    for (forms::Image* w : {f.Image_5, f.Image_7, f.Image_81, f.Image_82}) state.push_back(w->Visible() ? "!" : ".");
+    const forms::ValueListEditor& table = *f.ResultTable(f.PageControl->ActivePageIndex());
+    for (int row = 1; row <= table.RowCount(); ++row) state.push_back(table.Value(row));
+    return state;
+  };
+  std::mt19937 random(20261216);
+  const auto pick = [&random](std::size_t n) { return static_cast<int>(random() % n); };
+  std::string last_step;
+  for (int step = 0; step < 3000; ++step) {
+    switch (pick(9)) {
+      case 0:
+      case 1:
+      case 2: {
+        forms::Edit* e = edits[static_cast<std::size_t>(pick(edits.size()))];
+        e->SetText(texts[static_cast<std::size_t>(pick(texts.size()))]);
+        last_step = "type into " + e->Name();
+        break;
+      }
+      case 3: {
+        forms::ComboBox* list = std::array{f.ComboBoxMaterial, f.ComboBoxRura, f.ComboBoxMieszek}[pick(3)];
+        if (list->Count() > 0) list->UserSelect(pick(list->Count()));
+        last_step = "pick in " + list->Name();
+        break;
+      }
+      case 4:
+        f.PageControl->UserSelect(pick(6));
+        last_step = "tab";
+        break;
+      case 5:
+        last_step = keys[pick(std::size(keys))];
+        p.shell->KeyShortCut(last_step);
+        break;
+      case 6:
+        last_step = "save";
+        p.SaveAs("p" + std::to_string(pick(3)) + ".ZRV");
+        break;
+      case 7: {
+        const std::string name = p.dir.Path("p" + std::to_string(pick(3)) + ".ZRV");
+        last_step = "open";
+        if (!fs::exists(name)) break;
+        p.ui.answers = {true};
+        p.ui.open_names = {name};
+        f.ActionOtworz->Execute();
+        break;
+      }
+      case 8:
+        last_step = languages[pick(std::size(languages))];
+        p.app->language.LanguageFileToApply = last_step;
+        p.app->language.LanguagePending = true;
+        p.shell->ApplicationEventsIdle();
+        break;
+    }
+    p.ui.answers.clear();
+    p.ui.log.clear();
+    const std::vector<std::string> before = shown();
+    f.Recalculate(kActiveTab);
+    ASSERT_EQ(before, shown()) << "step " << step << ": " << last_step;
+  }
 }
 
 TEST(Idle, AnotherLanguageTranslatesMessagesAndTheMenuBar) {
