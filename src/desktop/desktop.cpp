@@ -557,7 +557,10 @@ shell::SettingRead Desktop::ReadSetting(std::string_view group, std::string_view
   const QString path = Q(group) + "/" + Q(key);
   if (!settings.contains(path)) return shell::SettingRead::Missing;
   const QVariant stored = settings.value(path);
-  if (!stored.canConvert<QString>()) return shell::SettingRead::Unreadable;
+  // Only a text is a name: a list ("Glossy, Diamond" in the settings file)
+  // converts to an empty text, which is no stored name either.
+  const int type = stored.typeId();
+  if (type != QMetaType::QString && type != QMetaType::QByteArray) return shell::SettingRead::Unreadable;
   value = stored.toString().toStdString();
   return shell::SettingRead::Found;
 }

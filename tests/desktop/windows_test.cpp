@@ -401,6 +401,18 @@ class WindowsTest : public QObject {
     QVERIFY(!IsDark(QApplication::palette().color(QPalette::Window)));
     QVERIFY(Main<QLabel>("ImageLogoNaJasnaKoszulke")->isVisibleTo(&desktop->MainWindow()));
 
+    // A value that is no text (the settings file reads "Glossy, Diamond" as
+    // a list) is ignored without a word.
+    desktop.reset();
+    app.reset();
+    QSettings().setValue("Konfiguracja/Koszulka", QStringList{"Glossy", "Diamond"});
+    said.clear();
+    answering.start(0);
+    Start();
+    answering.stop();
+    QCOMPARE(said, QStringList{});
+    QCOMPARE(desktop->GetShell().ActiveSkin(), std::string("Windows"));
+
     desktop.reset();
     app.reset();
     QSettings().setValue("Konfiguracja/Koszulka", "dIAMOND");
