@@ -5,6 +5,9 @@
 //   zorvan-langtool to-text LANGUAGE_FILE [TEXT_FILE]   (standard output by default)
 //   zorvan-langtool to-file TEXT_FILE LANGUAGE_FILE
 //
+// to-text reads only a language file (its first record the header every
+// one starts with) and never writes over one: swapped names or the wrong
+// command would otherwise turn a translator's file into text.
 // to-file writes nothing when the text has a problem (a key or comment too
 // long or with a character Windows-1250 lacks, a translation too long or
 // with a character the file format cannot hold): it lists every problem
@@ -52,11 +55,26 @@ bool WriteFile(const std::string& path, const std::string& bytes) {
   return false;
 }
 
+// Whether `records` are those of a language file: the first is the header
+// record every language file starts with.
+bool IsLanguageFile(const std::vector<zorvan::LanguageRecord>& records) {
+  return !records.empty() && records.front().key == "KEY" && records.front().comment == "Comments";
+}
+
 int ToText(const std::string& in, const std::string* out) {
   std::vector<zorvan::LanguageRecord> records;
   std::string error;
   if (!zorvan::ReadLanguageFile(in, records, &error)) {
     std::cerr << "zorvan-langtool: " << in << ": " << error << '\n';
+    return 1;
+  }
+  if (!IsLanguageFile(records)) {
+    std::cerr << "zorvan-langtool: " << in << ": not a language file (its first record is not KEY, Comments)\n";
+    return 1;
+  }
+  if (std::vector<zorvan::LanguageRecord> existing; out && zorvan::ReadLanguageFile(*out, existing) &&
+                                                    IsLanguageFile(existing)) {
+    std::cerr << "zorvan-langtool: " << *out << " is a language file; its text form is not written over it\n";
     return 1;
   }
   const std::string text = zorvan::LanguageRecordsToText(records);

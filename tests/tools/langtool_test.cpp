@@ -82,6 +82,16 @@ TEST(Langtool, TextToFileAndBack) {
   EXPECT_EQ(from_pipe.status, 1);
   EXPECT_NE(from_pipe.out.find("not a regular file"), std::string::npos) << from_pipe.out;
   EXPECT_EQ(Langtool("convert").status, 2);
+
+  // The easy slips, the names swapped or the wrong command: a text is no
+  // language file, and a language file is never written over with text.
+  const std::string language_file = dir.Read("ZORVANL.ENU");
+  for (const std::string& args : {"'" + dir.Path("out.txt") + "' '" + dir.Path("ZORVANL.ENU") + "'",
+                                   "'" + dir.Path("ZORVANL.ENU") + "' '" + dir.Path("ZORVANL.ENU") + "'"}) {
+    const ToolRun slip = Langtool("to-text " + args);
+    EXPECT_EQ(slip.status, 1) << args;
+    EXPECT_EQ(dir.Read("ZORVANL.ENU"), language_file) << args << ": " << slip.out;
+  }
 }
 
 // A disk that fills up while an output is written leaves the previous file
