@@ -1,6 +1,5 @@
 #include "catalogue/catalogue.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "text/chars.h"
@@ -13,13 +12,10 @@ namespace {
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // Whether the catalogue's bytes are UTF-8 rather than Windows-1250: valid
-// UTF-8 after a byte-order mark, or valid UTF-8 that holds a multi-byte
-// character. Plain ASCII reads the same either way; Windows-1250 text with
-// letters beyond ASCII is practically never valid UTF-8.
+// UTF-8 after a byte-order mark, or UTF-8 by its content.
 bool IsUtf8Catalogue(std::string_view bytes) {
   if (bytes.starts_with(kByteOrderMark)) return text::IsValidUtf8(bytes.substr(kByteOrderMark.size()));
-  return std::any_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }) &&
-         text::IsValidUtf8(bytes);
+  return text::IsMultiByteUtf8(bytes);
 }
 
 // What stopped the reading of the file before its end.

@@ -2,7 +2,9 @@
 // A text document as the rich-edit control loads one: Rich Text Format when
 // the bytes are a readable RTF document, plain text otherwise. Plain text is
 // UTF-16 (either byte order) or UTF-8 when it starts with the matching
-// byte-order mark, and Windows-1250 otherwise; lines end at CR LF, LF or CR.
+// byte-order mark, UTF-8 without one when it is valid UTF-8 holding a
+// multi-byte character (as editors on Linux write it), and Windows-1250
+// otherwise; lines end at CR LF, LF or CR.
 // Project files and the manual are read through here, from a file, from
 // memory or from a fuzzer alike.
 

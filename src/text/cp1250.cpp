@@ -124,6 +124,11 @@ char32_t DecodeUtf8(std::string_view s, std::size_t& i) noexcept {
   return cp;
 }
 
+bool IsMultiByteUtf8(std::string_view s) noexcept {
+  return std::any_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }) &&
+         IsValidUtf8(s);
+}
+
 bool IsValidUtf8(std::string_view s) noexcept {
   for (std::size_t i = 0; i < s.size();) {
     const std::size_t start = i;

@@ -42,4 +42,10 @@ char32_t DecodeUtf8(std::string_view s, std::size_t& i) noexcept;
 // overlong forms, surrogates or code points above U+10FFFF.
 bool IsValidUtf8(std::string_view s) noexcept;
 
+// Whether text without a byte-order mark is UTF-8 rather than Windows-1250:
+// valid UTF-8 that holds a multi-byte character. Plain ASCII reads the same
+// either way; Windows-1250 text with letters beyond ASCII is practically
+// never valid UTF-8.
+bool IsMultiByteUtf8(std::string_view s) noexcept;
+
 }  // namespace zorvan::text

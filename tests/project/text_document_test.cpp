@@ -34,6 +34,8 @@ TEST(PlainText, Encodings) {
   const std::vector<std::tuple<const char*, std::string, Lines>> cases = {
       {"Windows-1250 without a mark", "\xA3uk\r\n\xB3\xF3\xBF\xFF\x80", {"Łuk", "łóż˙€"}},
       {"UTF-8 mark", "\xEF\xBB\xBF\xC5\x81uk\n\xF0\x9F\x98\x80", {"Łuk", "😀"}},
+      {"UTF-8 without a mark", "Instrukcja – zażółć\nŁódź", {"Instrukcja – zażółć", "Łódź"}},
+      {"not UTF-8 throughout: Windows-1250", "\xC5\x81uk \xB3", {"Ĺ\u0081uk ł"}},
       {"UTF-8 malformed", "\xEF\xBB\xBF" "a\xC5\n\xFF" "b\xE2\x82", {"a\uFFFD", "\uFFFDb\uFFFD"}},
       {"UTF-16 LE", Bytes("\xFF\xFE\x41\x01u\0\r\0\n\0\xF3\0\x3D\xD8\x00\xDE"), {"Łu", "ó😀"}},
       {"UTF-16 BE", Bytes("\xFE\xFF\x01\x41\0u\0\r\0\n\0\xF3\xD8\x3D\xDE\x00"), {"Łu", "ó😀"}},
