@@ -110,6 +110,37 @@ TEST(FrameModels, DefaultRowsMatchAnIndependentExactSolution) {
   }
 }
 
+// Frames that are not symmetric (tests/data/echo/make_expected.py builds the
+// same ones), so that a row taken from the wrong anchor, the wrong end or the
+// wrong leg shows.
+TEST(FrameModels, AsymmetricRowsMatchAnIndependentExactSolution) {
+  test::Calc c(test::kWorkedExample);
+  TFormKompensacja& f = c.form;
+  struct Case {
+    int tab;
+    const char* folder;
+    std::vector<std::pair<forms::Edit*, const char*>> inputs;
+  };
+  const Case cases[] = {
+      {kTabL, "L", {{f.EditLkat, "40"}, {f.EditLL1, "50"}, {f.EditLls, "3"}, {f.EditLL2, "8"}, {f.EditLlp, "2"}}},
+      {kTabDoubleZ,
+       "2Z",
+       {{f.Edit2Zls, "3"}, {f.Edit2ZH, "5"}, {f.Edit2ZB, "3"}, {f.Edit2ZL1, "20"}, {f.Edit2ZL2, "60"}}},
+  };
+  for (const Case& k : cases) {
+    for (const auto& [edit, text] : k.inputs) edit->SetText(text);
+    ASSERT_EQ(c.Compute(k.tab), "") << k.folder;
+    std::ifstream rows(std::string(ZORVAN_TEST_DATA) + "/echo/" + k.folder + "/rows_asymmetric.txt");
+    ASSERT_TRUE(rows) << k.folder;
+    int row = 0;
+    for (std::string expected; std::getline(rows, expected);) {
+      ++row;
+      EXPECT_EQ(c.Row(k.tab, row), expected) << k.folder << " row " << row;
+    }
+    EXPECT_EQ(row, 8) << k.folder;
+  }
+}
+
 TEST(FrameModels, DefaultsComputeOnEveryPipe) {
   // Total pipe length: L1 + L2, 2 H + L, L + H, L1 + L2 + 2 H.
   const std::pair<int, const char*> lengths[] = {{0, "50.0"}, {1, "58.0"}, {2, "54.0"}, {5, "108.0"}};

@@ -248,3 +248,45 @@ stress, use, reduction = common_rows(sigma)
 write_rows(os.path.join(here, "2Z"),
            [grouped((FT - N1) * 1000), grouped((FT - N8) * 1000), whole(u[6] * 1000) + " ; " + whole(-u[18] * 1000),
             stress, use, fixed(L1 + L2 + 2 * H, 0, 1), whole(100 - (FT - N1) * 100 / FT), reduction])
+
+
+# Frames that are not symmetric, so that a row taken from the wrong anchor,
+# the wrong end or the wrong leg shows: rows only, "rows_asymmetric.txt".
+def l_rows(beta_deg, L1, ls, L2, lp):
+    beta = beta_deg * math.pi / 180
+    sinus, cosinus = math.sin(beta), math.cos(beta)
+    H, xk, hh, xs = cosinus * L1, sinus * L1, cosinus * ls, sinus * ls
+    nodes = [(0.0, H), (xk - xs, hh), (xk, 0.0), (xk + lp, 0.0), (xk + L2, 0.0)]
+    u, forces = solve(nodes, [(1, 1, 1), (0, 0, 1), (0, 0, 0), (0, 0, 1), (1, 1, 1)],
+                      [(0, 0), (0, 0), (-FT + sinus * FT, -cosinus * FT), (0, 0), (0, 0)],
+                      [(e, e + 1) for e in range(1, len(nodes))])
+    N1, N4 = forces[0][0], forces[3][0]
+    stress, use, reduction = common_rows(largest_stress(forces)[0])
+    smaller = N4 if abs(N4) <= abs(N1) else N1
+    return [grouped((FT - N1) * 1000), grouped((FT - N4) * 1000), whole(-u[6] * 1000), stress, use,
+            fixed(L1 + L2, 0, 1), whole(100 - (FT - smaller) * 100 / FT), reduction], smaller is N1
+
+
+def double_z_rows(ls, H, B, L1, L2):
+    u = L1 - B / 2
+    v = u - ls
+    nodes = [(0.0, 0.0), (v, 0.0), (u, 0.0), (u, H), (u + B / 2, H), (u + B, H), (u + B, 0.0), (u + B + ls, 0.0),
+             (L1 + L2, 0.0)]
+    d, forces = solve(nodes, [(1, 1, 1), (0, 0, 1), (0, 0, 0), (0, 0, 0), (1, 1, 0), (0, 0, 0), (0, 0, 0),
+                              (0, 0, 1), (1, 1, 1)],
+                      [(0, 0), (0, 0), (FT, -FT), (-FT, FT), (0, 0), (FT, FT), (-FT, -FT), (0, 0), (0, 0)],
+                      [(e, e + 1) for e in range(1, len(nodes))])
+    N1, N8 = forces[0][0], forces[7][0]
+    stress, use, reduction = common_rows(largest_stress(forces)[0])
+    return [grouped((FT - N1) * 1000), grouped((FT - N8) * 1000), whole(d[6] * 1000) + " ; " + whole(-d[18] * 1000),
+            stress, use, fixed(L1 + L2 + 2 * H, 0, 1), whole(100 - (FT - N1) * 100 / FT), reduction]
+
+
+# L: beta 40, L1 50, ls 3, L2 8, lp 2; row 7 from the first leg's force.
+rows, from_first_leg = l_rows(40, 50.0, 3.0, 8.0, 2.0)
+assert from_first_leg, "this L frame is meant to take row 7 from the first leg"
+with open(os.path.join(here, "L", "rows_asymmetric.txt"), "w", encoding="utf-8") as f:
+    f.write("".join(r + "\n" for r in rows))
+# Double Z: ls 3, H 5, B 3, L1 20, L2 60.
+with open(os.path.join(here, "2Z", "rows_asymmetric.txt"), "w", encoding="utf-8") as f:
+    f.write("".join(r + "\n" for r in double_z_rows(3.0, 5.0, 3.0, 20.0, 60.0)))
