@@ -50,7 +50,7 @@ Application::Application(const StartupOptions& options)
   }
 }
 
-bool Application::SaveStateFile() { return state_file_ && SaveProjectFile(*this, std::string(kStateFileName)); }
+bool Application::SaveStateFile() { return !state_file_ || SaveProjectFile(*this, std::string(kStateFileName)); }
 
 ProjectWindows Application::Project() {
   return {*FormKompensacja, *FormWyborJezyka, *FormRoboczy, language, Arguments, Saved};

@@ -74,9 +74,9 @@ class Application {
   void ApplyLanguage();
 
   // Saves the inputs into the state file of the current directory, as the
-  // working window does when it is destroyed at shutdown; the result is
-  // ignored there. Nothing is written unless the program started with its
-  // state file.
+  // working window does when it is destroyed at shutdown. Nothing is written
+  // unless the program started with its state file; false only when it did
+  // and the file could not be written.
   bool SaveStateFile();
 
   const std::string& ProgramDirectory() const noexcept { return language.ProgramDirectory(); }

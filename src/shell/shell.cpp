@@ -1,5 +1,7 @@
 #include "shell/shell.h"
 
+#include <filesystem>
+
 #include "platform/byte_source.h"
 #include "project/konfig_zrv.h"
 #include "project/text_document.h"
@@ -141,7 +143,15 @@ bool Shell::CloseMainWindow() {
 }
 
 void Shell::Shutdown() {
-  app_.SaveStateFile();
+  // The inputs wait for the next start in the state file. Where it cannot be
+  // written (a program folder installed for all users), the user is told
+  // now rather than finding the inputs gone at the next start.
+  if (!app_.SaveStateFile()) {
+    std::error_code ec;
+    const std::filesystem::path state = std::filesystem::absolute(std::string(kStateFileName), ec);
+    services_.ShowMessage(Messages().BladZapisuPliku->Caption() + ": " +
+                          (ec ? std::string(kStateFileName) : state.string()));
+  }
   SaveSkinSetting();
 }
 

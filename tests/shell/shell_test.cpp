@@ -257,6 +257,28 @@ TEST(Idle, AfterStartUpAppliesTheLanguageAndSelectsTheSavedTexts) {
   EXPECT_EQ(FileLines(p.dir.Path("ZORVAN.ZRV"))[2], "na koniec");
 }
 
+// A state file that cannot be written at the end (here a folder holds its
+// name; in practice a program folder installed for all users) is reported,
+// not left for the user to find the inputs gone at the next start. Without
+// the state file nothing is written and nothing is said.
+TEST(Idle, AStateFileThatCannotBeWrittenIsReportedAtTheEnd) {
+  for (const bool state_file : {true, false}) {
+    SCOPED_TRACE(state_file ? "with the state file" : "without");
+    Program p;
+    fs::create_directory(p.dir.Path("ZORVAN.ZRV"));
+    InDirectory here(p.dir.Dir());
+    p.Start(state_file);
+    p.app->language.LanguageFileToApply = "ZORVANL.PLK";
+    p.shell->ApplicationEventsIdle();
+    p.ui.answers = {true};
+    ASSERT_TRUE(p.shell->CloseMainWindow());
+    p.ui.log.clear();
+    p.shell->Shutdown();
+    const std::string path = (fs::current_path() / "ZORVAN.ZRV").string();
+    EXPECT_EQ(p.ui.log, state_file ? Log{"message Błąd zapisu pliku: " + path} : Log{});
+  }
+}
+
 // The first start with the shipped state file, which saves no list texts:
 // the lists keep the first material, its last pipe and that pipe's last
 // compensator, and every tab computes.
