@@ -166,13 +166,17 @@ bool AppendLanguageRecord(const std::string& path, const LanguageRecord& record)
   return platform::AppendRecord(path, EncodeLanguageRecord(record), kLanguageRecordSize);
 }
 
+bool IsLanguageHeader(const LanguageRecord& record) {
+  return text::Trim(record.key) == "KEY" && text::Trim(record.comment) == "Comments";
+}
+
 std::string ReadLanguageTitle(const std::string& path) {
   FileSource file(path);
   if (!file.IsOpen()) return {};
   std::string bytes(2 * kLanguageRecordSize, '\0');
   if (ReadFull(file, bytes.data(), bytes.size()) < bytes.size() || file.Failed()) return {};
   const LanguageRecord first = DecodeLanguageRecord(std::string_view(bytes).substr(0, kLanguageRecordSize));
-  if (text::Trim(first.key) != "KEY" || text::Trim(first.comment) != "Comments") return {};
+  if (!IsLanguageHeader(first)) return {};
   return text::Utf16ToUtf8(DecodeLanguageRecord(std::string_view(bytes).substr(kLanguageRecordSize)).translation);
 }
 

@@ -58,6 +58,10 @@ struct LanguageRecord {
 std::string EncodeLanguageRecord(const LanguageRecord& record);
 // Reads a record from its 259 bytes; length fields above 64 count as 64.
 LanguageRecord DecodeLanguageRecord(std::string_view bytes);
+// Whether `record` is the header record a language file starts with: the
+// key "KEY" and the comment "Comments", blanks around them not counted.
+bool IsLanguageHeader(const LanguageRecord& record);
+
 // What EncodeLanguageRecord would cut from a record, or nothing.
 std::optional<std::string> RecordProblem(const LanguageRecord& record);
 

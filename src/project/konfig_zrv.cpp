@@ -51,16 +51,17 @@ std::string ResolvePath(const std::string& name) {
   return platform::ResolveNoCase(name.substr(0, slash + 1), std::string_view(name).substr(slash + 1));
 }
 
-// The project file that `file_name`, as the user chose it, names with
-// `extension`: the name with its extension replaced, found without regard
-// to case, unless the name as given has that extension already (in any
-// case) and exists. The user chose that spelling, and in a folder that
-// tells case apart another spelling is another file.
+// The file of the project `file_name` names, as the user chose it, with
+// `extension` (".ZRV" or ".BAK"): the name with its extension replaced,
+// found without regard to case; but when the name as given is an existing
+// project file (".ZRV" in any case), that file and a backup of its own
+// spelling. The user chose that spelling, and in a folder that tells case
+// apart another spelling is another project, with its own backup.
 std::string ProjectPath(const std::string& file_name, std::string_view extension) {
   const std::string_view given(file_name);
   std::error_code ec;
-  if (text::AsciiUpper(given.substr(ExtensionStart(given))) == extension && std::filesystem::exists(file_name, ec))
-    return file_name;
+  if (text::AsciiUpper(given.substr(ExtensionStart(given))) == ".ZRV" && std::filesystem::exists(file_name, ec))
+    return extension == ".ZRV" ? file_name : ChangeFileExt(file_name, extension);
   return ResolvePath(ChangeFileExt(file_name, extension));
 }
 

@@ -58,7 +58,7 @@ bool WriteFile(const std::string& path, const std::string& bytes) {
 // Whether `records` are those of a language file: the first is the header
 // record every language file starts with.
 bool IsLanguageFile(const std::vector<zorvan::LanguageRecord>& records) {
-  return !records.empty() && records.front().key == "KEY" && records.front().comment == "Comments";
+  return !records.empty() && zorvan::IsLanguageHeader(records.front());
 }
 
 int ToText(const std::string& in, const std::string* out) {

@@ -200,14 +200,21 @@ TEST(ProjectFile, ExtensionIsReplacedByZRVAndTheNameMatchedWithoutCase) {
   };
   write_by("Dwa.zrv", "mały");
   write_by("DWA.ZRV", "DUŻY");
+  write_by("DWA.BAK", "DUŻY wcześniej");
   for (const auto& [name, author] : {std::pair{"Dwa.zrv", "mały"}, std::pair{"DWA.ZRV", "DUŻY"}}) {
     ASSERT_TRUE(LoadProjectFile(*app, dir + name, false)) << name;
     EXPECT_EQ(app->FormKompensacja->EditWykonal->Text(), author) << name;
     app->FormKompensacja->EditWykonal->SetText(std::string(author) + " zapisany");
     ASSERT_TRUE(SaveProjectFile(*app, dir + name)) << name;
+    if (name == std::string("Dwa.zrv")) {
+      // Its backup has its spelling; the other project's stays as it was.
+      EXPECT_EQ(FileLines(dir + "Dwa.BAK")[2], "mały");
+      EXPECT_EQ(FileLines(dir + "DWA.BAK")[2], "DUŻY wcześniej");
+    }
   }
   EXPECT_EQ(FileLines(dir + "Dwa.zrv")[2], "mały zapisany");
   EXPECT_EQ(FileLines(dir + "DWA.ZRV")[2], "DUŻY zapisany");
+  EXPECT_EQ(FileLines(dir + "DWA.BAK")[2], "DUŻY");
 }
 
 TEST(ProjectFile, SecondSaveKeepsTheFirstAsBAK) {
