@@ -95,19 +95,25 @@ void ForEveryPipe(test::Calc& c, Each each) {
 // The eight rows of each frame tab on the worked example at the design
 // defaults, against rows computed from an exact rational solution of the
 // same frames by data/echo/make_expected.py.
+// The tab's eight rows against those the independent solution wrote into
+// tests/data/echo/FOLDER/FILE (make_expected.py).
+void ExpectRowsOf(test::Calc& c, int tab, const std::string& folder, const std::string& file) {
+  SCOPED_TRACE(folder + "/" + file);
+  ASSERT_EQ(c.Compute(tab), "");
+  std::ifstream rows(std::string(ZORVAN_TEST_DATA) + "/echo/" + folder + "/" + file);
+  ASSERT_TRUE(rows);
+  int row = 0;
+  for (std::string expected; std::getline(rows, expected);) {
+    ++row;
+    EXPECT_EQ(c.Row(tab, row), expected) << "row " << row;
+  }
+  EXPECT_EQ(row, 8);
+}
+
 TEST(FrameModels, DefaultRowsMatchAnIndependentExactSolution) {
   test::Calc c(test::kWorkedExample);
-  for (const auto& [tab, folder] : {std::pair{0, "L"}, std::pair{1, "U"}, std::pair{2, "Z"}, std::pair{5, "2Z"}}) {
-    ASSERT_EQ(c.Compute(tab), "") << folder;
-    std::ifstream rows(std::string(ZORVAN_TEST_DATA) + "/echo/" + folder + "/rows.txt");
-    ASSERT_TRUE(rows) << folder;
-    int row = 0;
-    for (std::string expected; std::getline(rows, expected);) {
-      ++row;
-      EXPECT_EQ(c.Row(tab, row), expected) << folder << " row " << row;
-    }
-    EXPECT_EQ(row, 8) << folder;
-  }
+  for (const auto& [tab, folder] : {std::pair{0, "L"}, std::pair{1, "U"}, std::pair{2, "Z"}, std::pair{5, "2Z"}})
+    ExpectRowsOf(c, tab, folder, "rows.txt");
 }
 
 // Frames that are not symmetric (tests/data/echo/make_expected.py builds the
@@ -129,15 +135,7 @@ TEST(FrameModels, AsymmetricRowsMatchAnIndependentExactSolution) {
   };
   for (const Case& k : cases) {
     for (const auto& [edit, text] : k.inputs) edit->SetText(text);
-    ASSERT_EQ(c.Compute(k.tab), "") << k.folder;
-    std::ifstream rows(std::string(ZORVAN_TEST_DATA) + "/echo/" + k.folder + "/rows_asymmetric.txt");
-    ASSERT_TRUE(rows) << k.folder;
-    int row = 0;
-    for (std::string expected; std::getline(rows, expected);) {
-      ++row;
-      EXPECT_EQ(c.Row(k.tab, row), expected) << k.folder << " row " << row;
-    }
-    EXPECT_EQ(row, 8) << k.folder;
+    ExpectRowsOf(c, k.tab, k.folder, "rows_asymmetric.txt");
   }
 }
 

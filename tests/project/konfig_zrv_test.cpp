@@ -20,6 +20,7 @@
 #include "project/rtf.h"
 #include "project/text_document.h"
 #include "support/fifo.h"
+#include "support/fixture.h"
 #include "support/shipped_copy.h"
 
 namespace zorvan {
@@ -418,13 +419,8 @@ TEST(ProjectFile, EmptyListLinesKeepTheListsChoice) {
   EXPECT_EQ(f.ComboBoxRura->ItemIndex(), -1);
 }
 
-// A result table's values, rows 1 to 8.
-std::vector<std::string> Results(const forms::ValueListEditor& table) {
-  std::vector<std::string> values;
-  for (int row = 1; row <= table.RowCount(); ++row) values.push_back(table.Value(row));
-  return values;
-}
-std::vector<std::string> BellowsResults(const TFormKompensacja& f) { return Results(*f.ValueListEditorM); }
+using test::TableValues;
+std::vector<std::string> BellowsResults(const TFormKompensacja& f) { return TableValues(*f.ValueListEditorM); }
 
 // A project opened while another tab shows, after the inputs changed: the
 // tab read shows the results of the inputs read, not the numbers it had.
@@ -433,16 +429,16 @@ TEST(ProjectFile, OpenedTabShowsTheResultsOfWhatWasRead) {
   const auto app = program.Start();
   TFormKompensacja& f = *app->FormKompensacja;
   f.PageControl->UserSelect(kTabL);
-  const std::vector<std::string> as_saved = Results(*f.ValueListEditorL);
+  const std::vector<std::string> as_saved = TableValues(*f.ValueListEditorL);
   const std::string path = program.dir.Path("L.ZRV");
   ASSERT_TRUE(SaveProjectFile(*app, path));
   f.EditTemperaturaTechnologiczna->SetText("200");
-  ASSERT_NE(Results(*f.ValueListEditorL), as_saved);
+  ASSERT_NE(TableValues(*f.ValueListEditorL), as_saved);
   f.PageControl->UserSelect(kTabU);
 
   ASSERT_TRUE(LoadProjectFile(*app, path, false));
   EXPECT_EQ(f.PageControl->ActivePageIndex(), kTabL);
-  EXPECT_EQ(Results(*f.ValueListEditorL), as_saved);
+  EXPECT_EQ(TableValues(*f.ValueListEditorL), as_saved);
 }
 
 // Reading the pipe refills the compensator list and computes with its last

@@ -11,6 +11,7 @@
 #include <random>
 
 #include "program.h"
+#include "support/fixture.h"
 #include "platform/byte_source.h"
 #include "project/text_document.h"
 
@@ -215,13 +216,7 @@ TEST(Idle, AfterStartUpAppliesTheLanguageAndSelectsTheSavedTexts) {
   // Not the pipe's last compensator, which the pipe's change computes with.
   p.main->ComboBoxMieszek->UserSelect(0);
   p.main->PageControl->UserSelect(4);
-  const auto bellows_results = [&p] {
-    std::vector<std::string> values;
-    for (int row = 1; row <= p.main->ValueListEditorM->RowCount(); ++row)
-      values.push_back(p.main->ValueListEditorM->Value(row));
-    return values;
-  };
-  const std::vector<std::string> by_hand = bellows_results();
+  const std::vector<std::string> by_hand = test::TableValues(*p.main->ValueListEditorM);
   const std::vector<std::string> saved = ProjectLines(*p.app);
   p.SaveAs("ZORVAN.ZRV");
 
@@ -240,7 +235,7 @@ TEST(Idle, AfterStartUpAppliesTheLanguageAndSelectsTheSavedTexts) {
   EXPECT_EQ(p.main->ComboBoxMieszek->Text(), saved[24]);
   EXPECT_EQ(p.main->LabelErr->Caption(), "");
   EXPECT_NE(p.main->ValueListEditorM->Value(5), "");
-  EXPECT_EQ(bellows_results(), by_hand);
+  EXPECT_EQ(test::TableValues(*p.main->ValueListEditorM), by_hand);
   EXPECT_EQ(p.ui.log, Log{});
 
   // Idle again: nothing is due, nothing changes.
@@ -363,9 +358,8 @@ TEST(Idle, ListTextsOfAnotherLanguageLeaveNoOtherMaterialsResults) {
   p.shell->ApplicationEventsIdle();
   ASSERT_EQ(p.main->ComboBoxMaterial->ItemIndex(), -1);
   const auto shown = [&p] {
-    std::vector<std::string> values{p.main->LabelErr->Caption()};
-    for (int row = 1; row <= p.main->ValueListEditorB->RowCount(); ++row)
-      values.push_back(p.main->ValueListEditorB->Value(row));
+    std::vector<std::string> values = test::TableValues(*p.main->ValueListEditorB);
+    values.insert(values.begin(), p.main->LabelErr->Caption());
     return values;
   };
   const std::vector<std::string> after_idle = shown();
@@ -392,8 +386,8 @@ TEST(Idle, TheResultsShownAreThoseOfTheInputsShown) {
   const auto shown = [&f] {
     std::vector<std::string> state{f.LabelErr->Caption()};
     for (forms::Image* w : {f.Image_5, f.Image_7, f.Image_81, f.Image_82}) state.push_back(w->Visible() ? "!" : ".");
-    const forms::ValueListEditor& table = *f.ResultTable(f.PageControl->ActivePageIndex());
-    for (int row = 1; row <= table.RowCount(); ++row) state.push_back(table.Value(row));
+    for (std::string& value : test::TableValues(*f.ResultTable(f.PageControl->ActivePageIndex())))
+      state.push_back(std::move(value));
     return state;
   };
   std::mt19937 random(20261216);
@@ -574,11 +568,10 @@ TEST(Commands, TabActionsSwitchFocusAndRecalculateTheirTab) {
     EXPECT_EQ(p.main->ActiveControl(), e.focus(*p.main));
     EXPECT_EQ(p.main->LabelErr->Caption(), "");
     // The table shows what the recalculation of that tab gives.
-    std::vector<std::string> shown;
-    for (int row = 1; row <= table.RowCount(); ++row) shown.push_back(table.Value(row));
+    const std::vector<std::string> shown = test::TableValues(table);
     EXPECT_NE(shown[4], "");
     p.main->Recalculate(e.tab);
-    for (int row = 1; row <= table.RowCount(); ++row) EXPECT_EQ(shown[static_cast<std::size_t>(row - 1)], table.Value(row));
+    EXPECT_EQ(shown, test::TableValues(table));
   }
   EXPECT_EQ(p.ui.log, Log{});
 }

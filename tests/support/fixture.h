@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calc/form_kompensacja.h"
 #include "catalogue/catalogue.h"
@@ -23,6 +24,13 @@ inline constexpr std::string_view kWorkedExample =
     "KOMPENSATORY\n"
     "@Kompensator@ testowy\n"
     "100 100 DN100\n";
+
+// A result table's values, rows 1 to its last, as the window shows them.
+inline std::vector<std::string> TableValues(const forms::ValueListEditor& table) {
+  std::vector<std::string> values;
+  for (int row = 1; row <= table.RowCount(); ++row) values.push_back(table.Value(row));
+  return values;
+}
 
 struct Calc {
   explicit Calc(std::string_view catalogue_text, char separator = '.') : form(catalogue) {

@@ -134,11 +134,11 @@ def grouped(value):
     return text
 
 
-def write_rows(folder, rows):
+def write_rows(folder, rows, name="rows.txt"):
     """The eight rows of the tab's result table, one a line, as shown with
     "." as the decimal separator."""
     os.makedirs(folder, exist_ok=True)
-    with open(os.path.join(folder, "rows.txt"), "w", encoding="utf-8") as f:
+    with open(os.path.join(folder, name), "w", encoding="utf-8") as f:
         f.write("".join(r + "\n" for r in rows))
 
 
@@ -203,20 +203,52 @@ def write(folder, header, nodes, flags, loads, held_points):
 
 here = os.path.dirname(os.path.abspath(__file__))
 
+def l_frame(beta_deg, L1, ls, L2, lp):
+    """Nodes, supports and loads of the L bend."""
+    beta = beta_deg * math.pi / 180
+    sinus, cosinus = math.sin(beta), math.cos(beta)
+    H, xk, hh, xs = cosinus * L1, sinus * L1, cosinus * ls, sinus * ls
+    return ([(0.0, H), (xk - xs, hh), (xk, 0.0), (xk + lp, 0.0), (xk + L2, 0.0)],
+            [(1, 1, 1), (0, 0, 1), (0, 0, 0), (0, 0, 1), (1, 1, 1)],
+            [(0, 0), (0, 0), (-FT + sinus * FT, -cosinus * FT), (0, 0), (0, 0)])
+
+
+def l_rows(u, forces, sigma, L1, L2):
+    """The L tab's rows, and whether row 7 comes from the first leg's force."""
+    N1, N4 = forces[0][0], forces[3][0]
+    stress, use, reduction = common_rows(sigma)
+    smaller = N4 if abs(N4) <= abs(N1) else N1
+    return [grouped((FT - N1) * 1000), grouped((FT - N4) * 1000), whole(-u[6] * 1000), stress, use,
+            fixed(L1 + L2, 0, 1), whole(100 - (FT - smaller) * 100 / FT), reduction], smaller is N1
+
+
+def double_z_frame(ls, H, B, L1, L2):
+    """Nodes, supports and loads of the double Z."""
+    u = L1 - B / 2
+    v = u - ls
+    return ([(0.0, 0.0), (v, 0.0), (u, 0.0), (u, H), (u + B / 2, H), (u + B, H), (u + B, 0.0), (u + B + ls, 0.0),
+             (L1 + L2, 0.0)],
+            [(1, 1, 1), (0, 0, 1), (0, 0, 0), (0, 0, 0), (1, 1, 0), (0, 0, 0), (0, 0, 0), (0, 0, 1), (1, 1, 1)],
+            [(0, 0), (0, 0), (FT, -FT), (-FT, FT), (0, 0), (FT, FT), (-FT, -FT), (0, 0), (0, 0)])
+
+
+def double_z_rows(u, forces, sigma, H, L1, L2):
+    N1, N8 = forces[0][0], forces[7][0]
+    stress, use, reduction = common_rows(sigma)
+    return [grouped((FT - N1) * 1000), grouped((FT - N8) * 1000), whole(u[6] * 1000) + " ; " + whole(-u[18] * 1000),
+            stress, use, fixed(L1 + L2 + 2 * H, 0, 1), whole(100 - (FT - N1) * 100 / FT), reduction]
+
+
+def solved(nodes, flags, loads):
+    """Displacements, member forces and the largest stress, without echo files."""
+    u, forces = solve(nodes, flags, loads, [(e, e + 1) for e in range(1, len(nodes))])
+    return u, forces, largest_stress(forces)[0]
+
+
 # L bend: beta 60, L1 30, ls 4, L2 20, lp 5.
-beta = 60 * math.pi / 180
-sinus, cosinus = math.sin(beta), math.cos(beta)
-L1, ls, L2, lp = 30.0, 4.0, 20.0, 5.0
-H, xk, hh, xs = cosinus * L1, sinus * L1, cosinus * ls, sinus * ls
-u, forces, sigma = write(os.path.join(here, "L"), "WeloxDane Wygenerowany kompensator L",
-      [(0.0, H), (xk - xs, hh), (xk, 0.0), (xk + lp, 0.0), (xk + L2, 0.0)],
-      [(1, 1, 1), (0, 0, 1), (0, 0, 0), (0, 0, 1), (1, 1, 1)],
-      [(0, 0), (0, 0), (-FT + sinus * FT, -cosinus * FT), (0, 0), (0, 0)], False)
-N1, N4 = forces[0][0], forces[3][0]
-stress, use, reduction = common_rows(sigma)
-write_rows(os.path.join(here, "L"),
-           [grouped((FT - N1) * 1000), grouped((FT - N4) * 1000), whole(-u[6] * 1000), stress, use,
-            fixed(L1 + L2, 0, 1), whole(100 - (FT - (N4 if abs(N4) <= abs(N1) else N1)) * 100 / FT), reduction])
+u, forces, sigma = write(os.path.join(here, "L"), "WeloxDane Wygenerowany kompensator L", *l_frame(60, 30.0, 4.0, 20.0, 5.0),
+                         False)
+write_rows(os.path.join(here, "L"), l_rows(u, forces, sigma, 30.0, 20.0)[0])
 
 # U loop: ls 4, H 4, B 2, L 50.
 ls, H, B, L = 4.0, 4.0, 2.0, 50.0
@@ -235,58 +267,16 @@ one_anchor_rows(os.path.join(here, "Z"),
                 [(0, 0), (0, 0), (FT, FT), (-FT, -FT), (0, 0), (0, 0)], L + H)
 
 # Double Z: ls 4, H 4, B 2, L1 50, L2 50.
-ls, H, B, L1, L2 = 4.0, 4.0, 2.0, 50.0, 50.0
-u = L1 - B / 2
-v = u - ls
 u, forces, sigma = write(os.path.join(here, "2Z"), "WeloxDane Wygenerowany kompensator 2Z",
-      [(0.0, 0.0), (v, 0.0), (u, 0.0), (u, H), (u + B / 2, H), (u + B, H), (u + B, 0.0), (u + B + ls, 0.0),
-       (L1 + L2, 0.0)],
-      [(1, 1, 1), (0, 0, 1), (0, 0, 0), (0, 0, 0), (1, 1, 0), (0, 0, 0), (0, 0, 0), (0, 0, 1), (1, 1, 1)],
-      [(0, 0), (0, 0), (FT, -FT), (-FT, FT), (0, 0), (FT, FT), (-FT, -FT), (0, 0), (0, 0)], True)
-N1, N8 = forces[0][0], forces[7][0]
-stress, use, reduction = common_rows(sigma)
-write_rows(os.path.join(here, "2Z"),
-           [grouped((FT - N1) * 1000), grouped((FT - N8) * 1000), whole(u[6] * 1000) + " ; " + whole(-u[18] * 1000),
-            stress, use, fixed(L1 + L2 + 2 * H, 0, 1), whole(100 - (FT - N1) * 100 / FT), reduction])
-
+                         *double_z_frame(4.0, 4.0, 2.0, 50.0, 50.0), True)
+write_rows(os.path.join(here, "2Z"), double_z_rows(u, forces, sigma, 4.0, 50.0, 50.0))
 
 # Frames that are not symmetric, so that a row taken from the wrong anchor,
 # the wrong end or the wrong leg shows: rows only, "rows_asymmetric.txt".
-def l_rows(beta_deg, L1, ls, L2, lp):
-    beta = beta_deg * math.pi / 180
-    sinus, cosinus = math.sin(beta), math.cos(beta)
-    H, xk, hh, xs = cosinus * L1, sinus * L1, cosinus * ls, sinus * ls
-    nodes = [(0.0, H), (xk - xs, hh), (xk, 0.0), (xk + lp, 0.0), (xk + L2, 0.0)]
-    u, forces = solve(nodes, [(1, 1, 1), (0, 0, 1), (0, 0, 0), (0, 0, 1), (1, 1, 1)],
-                      [(0, 0), (0, 0), (-FT + sinus * FT, -cosinus * FT), (0, 0), (0, 0)],
-                      [(e, e + 1) for e in range(1, len(nodes))])
-    N1, N4 = forces[0][0], forces[3][0]
-    stress, use, reduction = common_rows(largest_stress(forces)[0])
-    smaller = N4 if abs(N4) <= abs(N1) else N1
-    return [grouped((FT - N1) * 1000), grouped((FT - N4) * 1000), whole(-u[6] * 1000), stress, use,
-            fixed(L1 + L2, 0, 1), whole(100 - (FT - smaller) * 100 / FT), reduction], smaller is N1
-
-
-def double_z_rows(ls, H, B, L1, L2):
-    u = L1 - B / 2
-    v = u - ls
-    nodes = [(0.0, 0.0), (v, 0.0), (u, 0.0), (u, H), (u + B / 2, H), (u + B, H), (u + B, 0.0), (u + B + ls, 0.0),
-             (L1 + L2, 0.0)]
-    d, forces = solve(nodes, [(1, 1, 1), (0, 0, 1), (0, 0, 0), (0, 0, 0), (1, 1, 0), (0, 0, 0), (0, 0, 0),
-                              (0, 0, 1), (1, 1, 1)],
-                      [(0, 0), (0, 0), (FT, -FT), (-FT, FT), (0, 0), (FT, FT), (-FT, -FT), (0, 0), (0, 0)],
-                      [(e, e + 1) for e in range(1, len(nodes))])
-    N1, N8 = forces[0][0], forces[7][0]
-    stress, use, reduction = common_rows(largest_stress(forces)[0])
-    return [grouped((FT - N1) * 1000), grouped((FT - N8) * 1000), whole(d[6] * 1000) + " ; " + whole(-d[18] * 1000),
-            stress, use, fixed(L1 + L2 + 2 * H, 0, 1), whole(100 - (FT - N1) * 100 / FT), reduction]
-
-
 # L: beta 40, L1 50, ls 3, L2 8, lp 2; row 7 from the first leg's force.
-rows, from_first_leg = l_rows(40, 50.0, 3.0, 8.0, 2.0)
+rows, from_first_leg = l_rows(*solved(*l_frame(40, 50.0, 3.0, 8.0, 2.0)), 50.0, 8.0)
 assert from_first_leg, "this L frame is meant to take row 7 from the first leg"
-with open(os.path.join(here, "L", "rows_asymmetric.txt"), "w", encoding="utf-8") as f:
-    f.write("".join(r + "\n" for r in rows))
+write_rows(os.path.join(here, "L"), rows, "rows_asymmetric.txt")
 # Double Z: ls 3, H 5, B 3, L1 20, L2 60.
-with open(os.path.join(here, "2Z", "rows_asymmetric.txt"), "w", encoding="utf-8") as f:
-    f.write("".join(r + "\n" for r in double_z_rows(3.0, 5.0, 3.0, 20.0, 60.0)))
+write_rows(os.path.join(here, "2Z"), double_z_rows(*solved(*double_z_frame(3.0, 5.0, 3.0, 20.0, 60.0)), 5.0, 20.0, 60.0),
+           "rows_asymmetric.txt")
