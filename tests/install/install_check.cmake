@@ -1,0 +1,57 @@
+# Installs the build into a fresh prefix whose path holds a blank and checks
+# what an installed copy needs: the programs reached through <prefix>/bin
+# find their data in their own folder, the menu entry names the program by
+# its quoted path, and the install manifest lists every file and link the
+# install made (an uninstall removes what the manifest lists, nothing else).
+#
+#   cmake -DBUILD=<build dir> -DWORK=<scratch dir> -P install_check.cmake
+
+cmake_minimum_required(VERSION 3.20)
+
+set(prefix "${WORK}/pre fix")
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+
+execute_process(COMMAND ${CMAKE_COMMAND} --install "${BUILD}" --prefix "${prefix}"
+                RESULT_VARIABLE status OUTPUT_QUIET ERROR_VARIABLE errors)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed: ${errors}")
+endif()
+
+# The calculator through its link computes from the installed catalogue.
+execute_process(COMMAND "${prefix}/bin/zorvan-calc" --tab 4 WORKING_DIRECTORY "${WORK}"
+                RESULT_VARIABLE status OUTPUT_VARIABLE table ERROR_VARIABLE errors)
+if(NOT status EQUAL 0 OR NOT table MATCHES "\\[N\\]\t[0-9]")
+  message(FATAL_ERROR "the installed zorvan-calc did not compute (${status}): ${table}${errors}")
+endif()
+
+if(EXISTS "${BUILD}/bin/zorvanfix")
+  set(entry "${prefix}/share/applications/zorvanfix.desktop")
+  file(READ "${entry}" text)
+  if(NOT text MATCHES "\nExec=\"${prefix}/bin/zorvanfix\"\n")
+    message(FATAL_ERROR "the menu entry does not start the installed program: ${text}")
+  endif()
+  foreach(needed "${prefix}/bin/zorvanfix" "${prefix}/share/icons/hicolor/scalable/apps/zorvanfix.svg")
+    if(NOT EXISTS "${needed}")
+      message(FATAL_ERROR "not installed: ${needed}")
+    endif()
+  endforeach()
+endif()
+
+# What the prefix holds and what the manifest lists are the same.
+file(GLOB_RECURSE installed LIST_DIRECTORIES false "${prefix}/*")
+file(GLOB_RECURSE links LIST_DIRECTORIES false FOLLOW_SYMLINKS false "${prefix}/bin/*")
+list(APPEND installed ${links})
+list(REMOVE_DUPLICATES installed)
+file(STRINGS "${BUILD}/install_manifest.txt" listed)
+foreach(path IN LISTS installed)
+  if(NOT path IN_LIST listed)
+    message(FATAL_ERROR "installed but not in the manifest: ${path}")
+  endif()
+endforeach()
+foreach(path IN LISTS listed)
+  if(NOT EXISTS "${path}" AND NOT IS_SYMLINK "${path}")
+    message(FATAL_ERROR "in the manifest but not installed: ${path}")
+  endif()
+endforeach()
+file(REMOVE_RECURSE "${WORK}")
