@@ -3,10 +3,15 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "print/report_painter.h"
+
 namespace zorvan::desktop {
 
+// The window's face stands in as the printed report's does where it is not
+// installed. Naming an installed family also spares the font system its
+// search for a substitute, which costs more than drawing the whole bar.
 QFont ToQFont(const shell::Font& font) {
-  QFont f(QString::fromStdString(font.face));
+  QFont f(print::ReportFace(font.face));
   f.setPointSize(font.points);
   f.setBold(font.bold);
   return f;
