@@ -301,6 +301,9 @@ void Desktop::SetUpMainWindow() {
   for (const auto& c : main.Components())
     if (c->GetKind() == forms::Kind::ComboBox)
       if (auto* w = window->findChild<QWidget*>(QString::fromStdString(c->Name()))) w->setFont(fixed);
+  // The date as the user's regional settings write a short date, as the
+  // printed report writes it.
+  ui.DateTimePicker->setDisplayFormat(Q(main.ShortDatePattern));
   // The warning indicators' pictures, one for each kind of warning, drawn
   // when the warning first shows.
   for (QLabel* image : {ui.Image_5, ui.Image_7, ui.Image_81, ui.Image_82})
@@ -464,11 +467,29 @@ std::optional<std::string> Desktop::SaveFileName(const std::vector<shell::FileFi
   return AskFileName(QFileDialog::AcceptSave, filters);
 }
 
+namespace {
+
+// The file a print dialog's "print to file" names, where it names one. Such
+// a document is made in memory and saved as any file the program writes:
+// Qt's own PDF printer writes the name in place, through a link or into a
+// device, and reports no failed write.
+std::optional<std::string> PdfFileOf(const QPrinter& printer) {
+  if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty()) return std::nullopt;
+  return printer.outputFileName().toStdString();
+}
+
+}  // namespace
+
 shell::UiServices::PrintResult Desktop::PrintReport(const report::Page& page, const report::MakerTexts& maker,
                                                     std::string& error) {
   // The printer's own resolution: the millimetres become its pixels.
   QPrinter printer(QPrinter::HighResolution);
   if (!RunPrintDialog(printer)) return PrintResult::Cancelled;
+  if (const std::optional<std::string> file = PdfFileOf(printer))
+    return print::SavePdfDocument(*file, printer.pageLayout(), Q(page.document_name), print::PageDrawing(page, maker),
+                                  error)
+               ? PrintResult::Printed
+               : PrintResult::Failed;
   printer.setDocName(QString::fromStdString(page.document_name));
   printer.setCopyCount(1);
   QPainter painter;
@@ -489,12 +510,13 @@ shell::UiServices::PrintResult Desktop::PrintReport(const report::Page& page, co
   return PrintResult::Printed;
 }
 
-void Desktop::PrintDocument(const std::string& job_name, const std::vector<std::string>& lines,
-                            const std::vector<bool>& bold) {
+shell::UiServices::PrintResult Desktop::PrintDocument(const std::string& job_name,
+                                                      const std::vector<std::string>& lines,
+                                                      const std::vector<bool>& bold, std::string& error) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setDocName(Q(job_name));
   printer.setCopyCount(1);
-  if (!RunPrintDialog(printer)) return;
+  if (!RunPrintDialog(printer)) return PrintResult::Cancelled;
   QStringList paragraphs;
   for (const std::string& line : lines) paragraphs << Q(line);
   QTextDocument document;
@@ -504,7 +526,21 @@ void Desktop::PrintDocument(const std::string& job_name, const std::vector<std::
     if (const auto* text = it->second->findChild<QPlainTextEdit*>("RichEdit1")) document.setDefaultFont(text->font());
   document.setPlainText(paragraphs.join('\n'));
   SetBoldLines(document, bold);
+  if (const std::optional<std::string> file = PdfFileOf(printer)) {
+    const bool saved = print::SavePdfDocument(*file, printer.pageLayout(), Q(job_name),
+                                              [&document](QPagedPaintDevice& device, std::string&) {
+                                                document.print(&device);
+                                                return true;
+                                              },
+                                              error);
+    return saved ? PrintResult::Printed : PrintResult::Failed;
+  }
   document.print(&printer);
+  if (printer.printerState() == QPrinter::Error) {
+    error = "the printer cannot print the document";
+    return PrintResult::Failed;
+  }
+  return PrintResult::Printed;
 }
 
 std::optional<std::string> Desktop::SetStyle(const std::string& name) {

@@ -86,8 +86,8 @@ class Desktop final : public QObject, public shell::UiServices {
   std::optional<std::string> OpenFileName(const std::vector<shell::FileFilter>& filters) override;
   std::optional<std::string> SaveFileName(const std::vector<shell::FileFilter>& filters) override;
   PrintResult PrintReport(const report::Page& page, const report::MakerTexts& maker, std::string& error) override;
-  void PrintDocument(const std::string& job_name, const std::vector<std::string>& lines,
-                     const std::vector<bool>& bold) override;
+  PrintResult PrintDocument(const std::string& job_name, const std::vector<std::string>& lines,
+                            const std::vector<bool>& bold, std::string& error) override;
   std::optional<std::string> SetStyle(const std::string& name) override;
   void OpenUrl(const std::string& url) override;
   int TextWidth(std::string_view text, const shell::Font& font) override;

@@ -204,7 +204,10 @@ void Shell::LoadManual() {
 
 void Shell::BitBtnDrukujPomocClick() {
   const forms::RichEdit& manual = *app_.FormPOMOC->RichEdit1;
-  services_.PrintDocument(Messages().DocPrinterName->Caption(), manual.Lines(), manual.BoldLines());
+  std::string error;
+  if (services_.PrintDocument(Messages().DocPrinterName->Caption(), manual.Lines(), manual.BoldLines(), error) ==
+      UiServices::PrintResult::Failed)
+    services_.ShowMessage(Messages().Label_Blad_Drukarki->Caption());
 }
 
 // ----- Commands -----

@@ -76,9 +76,10 @@ class UiServices {
   // Runs the print dialog; on OK prints `lines` (one paragraph each, those
   // flagged in `bold` in bold) as one document over as many pages of the
   // chosen printer as it needs, as a job named `job_name`. Cancel prints
-  // nothing.
-  virtual void PrintDocument(const std::string& job_name, const std::vector<std::string>& lines,
-                             const std::vector<bool>& bold) = 0;
+  // nothing; a failure is Failed, with `error` saying why, and the view
+  // shows no message itself.
+  virtual PrintResult PrintDocument(const std::string& job_name, const std::vector<std::string>& lines,
+                                    const std::vector<bool>& bold, std::string& error) = 0;
 
   // Makes the look (skin) named `name` active for every window, matching
   // the names of the view's looks without regard to letter case. Returns

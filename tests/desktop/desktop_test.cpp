@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -35,6 +36,7 @@
 #include "app/application.h"
 #include "desktop/desktop.h"
 #include "desktop/started_program.h"
+#include "platform/regional.h"
 
 namespace zorvan::desktop {
 
@@ -397,6 +399,67 @@ class DesktopTest : public QObject {
     QTest::keyClick(edit, Qt::Key_P, Qt::ControlModifier);
     QCOMPARE(dialogs, 2);
     QVERIFY(!QFile::exists(pdf));
+  }
+
+  // "Print to file" is saved as every file the program writes: a name that
+  // cannot be written is a print error on screen, and a link named is
+  // replaced by the report, the file it pointed to left as it was.
+  void printingToAFileThatCannotBeWrittenSaysSo() {
+    ChooseMaterialAndPipe();
+    QString target;
+    desktop->RunPrintDialog = [&](QPrinter& printer) {
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(target);
+      return true;
+    };
+    QStringList shown;
+    auto* poll = new QTimer(this);
+    connect(poll, &QTimer::timeout, poll, [&shown] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        shown << box->text();
+        box->button(QMessageBox::Ok)->click();
+      }
+    });
+    poll->start(10);
+    const QString folder = dir->filePath("folder.pdf");
+    QVERIFY(QDir().mkdir(folder));
+    for (const QString& name : {dir->filePath("no such folder/raport.pdf"), folder}) {
+      target = name;
+      shown.clear();
+      app->FormKompensacja->ActionDrukuj->Execute();
+      QCOMPARE(shown, QStringList{QString::fromUtf8("Błąd wydruku!")});
+    }
+    QVERIFY(QFileInfo(folder).isDir());
+
+    const QString notes = dir->filePath("notatki.txt"), link = dir->filePath("link.pdf");
+    QFile file(notes);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("notatki\n");
+    file.close();
+    QVERIFY(QFile::link(notes, link));
+    target = link;
+    shown.clear();
+    app->FormKompensacja->ActionDrukuj->Execute();
+    QVERIFY2(shown.isEmpty(), qPrintable(shown.join("; ")));
+    delete poll;
+    QVERIFY(!QFileInfo(link).isSymLink());
+    QFile pdf(link), kept(notes);
+    QVERIFY(pdf.open(QIODevice::ReadOnly) && kept.open(QIODevice::ReadOnly));
+    QCOMPARE(pdf.read(5), QByteArray("%PDF-"));
+    QCOMPARE(kept.readAll(), QByteArray("notatki\n"));
+  }
+
+  // The date picker writes the date as the user's regional settings do,
+  // the same text the printed report writes.
+  void datePickerShowsTheRegionalShortDate() {
+    for (const char* pattern : {"M/d/yyyy", "dd.MM.yyyy", "yyyy-MM-dd"}) {
+      StartupOptions options = test::ProgramOptions(*dir);
+      options.short_date_pattern = pattern;
+      QVERIFY(test::StartProgram(options, app, desktop));
+      const forms::DateTimePicker& picker = *app->FormKompensacja->DateTimePicker;
+      QCOMPARE(Widget<QDateTimeEdit>("DateTimePicker")->text().toStdString(),
+               platform::FormatDate(picker.DateTime(), pattern));
+    }
   }
 
   // A failed check blinks the error label on the model's timer.

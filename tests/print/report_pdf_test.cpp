@@ -309,6 +309,72 @@ TEST(ReportPaint, AFailureDrawsNoMore) {
   EXPECT_EQ(InkRuns(image, px(70), px(130), px(160)), first_only);
 }
 
+// The whole report lies on the paper whatever sheet and margins the print
+// dialog gave: on an upright A4 it is drawn at its millimetres, on a sheet
+// turned sideways or with wide margins smaller, no part of it off the
+// printable area and nothing anchored to the edges drawn over the rest.
+TEST(ReportPaint, TheWholePageLiesOnAnyPrintableArea) {
+  // The bellows tab's page, the longest, as zorvan-report makes it.
+  const test::ShippedCopy program;
+  report::Page page;
+  std::vector<std::string> args = {"--tab", "4", "--report", program.dir.Path("x.pdf")};
+  args.insert(args.end(), kInputs.begin(), kInputs.end());
+  std::ostringstream out, err;
+  ASSERT_EQ(cli::RunCalc(args, out, err, program.dir.Dir(),
+                         [&page](const std::string&, const report::Page& made, const report::MakerTexts&,
+                                 std::string&) {
+                           page = made;
+                           return true;
+                         }),
+            0)
+      << err.str();
+  // The bottom of the lowest text, the last result line: its top and the
+  // cell height of 10 points.
+  double last_top = 0;
+  for (const report::Item& item : page.items)
+    if (const auto* text = std::get_if<report::Text>(&item)) last_top = std::max(last_top, text->y);
+  const double last_bottom_mm = last_top + 25.4 * page.cell_height_inch;
+  struct Case {
+    const char* sheet;
+    double width_mm, height_mm;
+    bool drawn_smaller;
+  };
+  const Case cases[] = {
+      {"A4 upright, 4 mm margins", 202, 289, false},
+      {"Letter upright, 3.53 mm margins", 208.8, 272.3, false},
+      {"A4 sideways", 289, 202, true},
+      {"A4 upright, 30 mm margins", 150, 237, true},
+  };
+  const int dpi = 150;
+  const auto px = [dpi](double mm) { return static_cast<int>(std::lround(mm * dpi / 25.4)); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sheet);
+    QImage image(px(c.width_mm), px(c.height_mm), QImage::Format_RGB32);
+    image.setDotsPerMeterX(static_cast<int>(std::lround(dpi / 0.0254)));
+    image.setDotsPerMeterY(static_cast<int>(std::lround(dpi / 0.0254)));
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    std::string error;
+    ASSERT_TRUE(print::PaintPage(painter, page, {}, error)) << error;
+    painter.end();
+    // The lowest ink, the last result line's, lies above the bottom edge
+    // with room to spare; on an upright sheet at its own height.
+    int lowest = -1;
+    for (int y = image.height() - 1; y >= 0 && lowest < 0; --y)
+      for (int x = 0; x < px(100); ++x)
+        if (image.pixel(x, y) != qRgb(255, 255, 255)) {
+          lowest = y;
+          break;
+        }
+    ASSERT_GE(lowest, 0);
+    EXPECT_LT(lowest, image.height() - px(0.5));
+    const double scale =
+        print::FitScale(page, px(25.4 * page.cell_height_inch), dpi, dpi, image.width(), image.height());
+    EXPECT_EQ(scale < 1, c.drawn_smaller) << scale;
+    if (!c.drawn_smaller) EXPECT_NEAR(lowest, px(last_bottom_mm), px(1.5));
+  }
+}
+
 TEST(ReportPdf, TheFontIsTheNamedFaceOrTheChosenSubstitute) {
   EXPECT_EQ(print::ReportFace("no such face at all").toStdString(), print::kFallbackFace);
   EXPECT_EQ(print::ReportFace("liberation sans").toStdString(), "Liberation Sans");

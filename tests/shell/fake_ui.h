@@ -74,11 +74,15 @@ class FakeUi final : public shell::UiServices {
     if (result == PrintResult::Failed) error = "the printer went away";
     return result;
   }
-  void PrintDocument(const std::string& job_name, const std::vector<std::string>& lines,
-                     const std::vector<bool>& bold) override {
+  // What printing a document does; Printed unless a test says otherwise.
+  PrintResult document_result = PrintResult::Printed;
+  PrintResult PrintDocument(const std::string& job_name, const std::vector<std::string>& lines,
+                            const std::vector<bool>& bold, std::string& error) override {
     log.push_back("print document " + job_name);
     printed_lines = lines;
     printed_bold = bold;
+    if (document_result == PrintResult::Failed) error = "the printer went away";
+    return document_result;
   }
   std::vector<bool> printed_bold;
   // The looks the view has; SetStyle matches them without regard to case.

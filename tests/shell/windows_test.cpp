@@ -255,6 +255,12 @@ TEST(Help, PrintsTheManualAsShownUnderTheJobName) {
   EXPECT_EQ(p.ui.log, Log{"print document ZORVAN TERMOWAL"});
   EXPECT_EQ(p.ui.printed_lines, (Log{"Instrukcja", "Rozdział 1"}));
   EXPECT_EQ(p.ui.printed_bold, (std::vector<bool>{true, false}));
+
+  // A print that fails is said, as a failed report is.
+  p.ui.log.clear();
+  p.ui.document_result = shell::UiServices::PrintResult::Failed;
+  p.Help().BitBtnDrukujPomoc->Execute();
+  EXPECT_EQ(p.ui.log, (Log{"print document ZORVAN TERMOWAL", "message Błąd wydruku!"}));
 }
 
 // ----- The about box -----
