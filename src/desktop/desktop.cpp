@@ -23,12 +23,18 @@
 #include <QScreen>
 #include <QSettings>
 #include <QShortcut>
+#include <QSocketNotifier>
 #include <QStyle>
 #include <QTextDocument>
 #include <QTimer>
 #include <QTranslator>
 #include <QUrl>
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <cmath>
 #include <map>
 #include <ui_autor_okno.h>
@@ -343,6 +349,50 @@ void Desktop::Start() {
   }
   window.show();
   ScheduleIdle();
+}
+
+namespace {
+
+// The write end of the pipe through which a termination signal reaches the
+// event loop: a signal handler may do little more than write a byte.
+int g_termination_pipe = -1;
+
+void OnTerminationSignal(int) {
+  const char byte = 1;
+  const int saved = errno;
+  (void)!write(g_termination_pipe, &byte, 1);
+  errno = saved;
+}
+
+}  // namespace
+
+int Desktop::Run() {
+  // Leaves every event loop, a modal dialog's too: a quit request would be
+  // refused by the secondary windows, which close only through the shell.
+  OnMainWindowClosed = [] { QCoreApplication::exit(0); };
+  int pipe_ends[2];
+  std::unique_ptr<QSocketNotifier> termination;
+  if (pipe2(pipe_ends, O_CLOEXEC | O_NONBLOCK) == 0) {
+    g_termination_pipe = pipe_ends[1];
+    termination = std::make_unique<QSocketNotifier>(pipe_ends[0], QSocketNotifier::Read);
+    connect(termination.get(), &QSocketNotifier::activated, this, [] { QCoreApplication::exit(0); });
+    struct sigaction action {};
+    action.sa_handler = OnTerminationSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int signal : {SIGTERM, SIGHUP, SIGINT}) sigaction(signal, &action, nullptr);
+  }
+  Start();
+  const int result = QApplication::exec();
+  if (termination) {
+    for (int signal : {SIGTERM, SIGHUP, SIGINT}) std::signal(signal, SIG_DFL);
+    termination.reset();
+    close(pipe_ends[0]);
+    close(pipe_ends[1]);
+    g_termination_pipe = -1;
+  }
+  shell_->Shutdown();
+  return result;
 }
 
 void Desktop::ScheduleIdle() {

@@ -62,6 +62,11 @@ class Desktop final : public QObject, public shell::UiServices {
   // What happens once the shell has closed the main window (the program
   // quits the event loop).
   std::function<void()> OnMainWindowClosed;
+  // The program's run: Start, the event loop until the shell closes the
+  // main window or the system asks the program to end (SIGTERM, SIGHUP,
+  // SIGINT: a logout, a shutdown, Ctrl+C in its terminal), then the
+  // shell's end, which writes the state file. The event loop's result.
+  int Run();
 
   shell::Shell& GetShell() { return *shell_; }
   FormWindow& MainWindow() { return *windows_.at(app_.FormKompensacja.get()); }

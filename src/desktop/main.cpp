@@ -10,8 +10,10 @@
 #include "app/application.h"
 #include "desktop/desktop.h"
 #include "frame/echo.h"
+#include "platform/safe_file.h"
 
 int main(int argc, char** argv) {
+  zorvan::platform::FailWritesBeyondTheSizeLimit();
   QApplication qt(argc, argv);
   // Qt sets the C library's locale from the user's environment; numbers
   // keep the "C" form there, as Qt advises, so that no C-library
@@ -38,11 +40,7 @@ int main(int argc, char** argv) {
     options.state_file = true;
     zorvan::Application app(options);
     zorvan::desktop::Desktop desktop(app);
-    desktop.OnMainWindowClosed = [] { QCoreApplication::quit(); };
-    desktop.Start();
-    const int result = QApplication::exec();
-    desktop.GetShell().Shutdown();
-    return result;
+    return desktop.Run();
   } catch (const std::exception& e) {
     std::cerr << "zorvanfix: " << e.what() << '\n';
     return 2;

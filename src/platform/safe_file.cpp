@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <chrono>
 #include <cstring>
 
@@ -13,6 +14,9 @@
 #include "platform/files.h"
 
 namespace zorvan::platform {
+
+void FailWritesBeyondTheSizeLimit() { std::signal(SIGXFSZ, SIG_IGN); }
+
 namespace {
 
 // The error text: what failed, and the system's reason.

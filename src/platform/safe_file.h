@@ -24,6 +24,12 @@
 
 namespace zorvan::platform {
 
+// Makes a write beyond the process's file-size limit (ulimit -f) fail with
+// EFBIG, which every save reports as it reports a full disk, instead of
+// ending the process by SIGXFSZ with the user's work unsaved. Every program
+// calls it before it writes anything.
+void FailWritesBeyondTheSizeLimit();
+
 // The steps of ReplaceFile, in order, for tests that stop a save part-way.
 enum class ReplaceStep {
   TempCreated,      // the temporary file exists, empty

@@ -7,9 +7,11 @@
 #include <iostream>
 
 #include "cli/zorvan_calc.h"
+#include "platform/safe_file.h"
 #include "print/report_painter.h"
 
 int main(int argc, char** argv) {
+  zorvan::platform::FailWritesBeyondTheSizeLimit();
   // The page needs fonts, not a screen: without a platform named by the
   // user, Qt's offscreen one, so that the program runs where there is no
   // display (a build machine, a script on a server).

@@ -106,6 +106,7 @@ int ToFile(const std::string& in, const std::string& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  zorvan::platform::FailWritesBeyondTheSizeLimit();
   const std::vector<std::string> args(argv + 1, argv + argc);
   if (args.size() >= 2 && args.size() <= 3 && args[0] == "to-text")
     return ToText(args[1], args.size() == 3 ? &args[2] : nullptr);

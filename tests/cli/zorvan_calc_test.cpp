@@ -345,6 +345,27 @@ std::string RunShippedProgram(const std::string& locale, const std::string& args
   return out;
 }
 
+// A save beyond the process's file-size limit (ulimit -f stands for a full
+// disk here) is a failed write: the program says so and keeps the previous
+// project, where the limit's signal would end it with nothing said.
+TEST(ZorvanCalc, SaveBeyondTheFileSizeLimitIsAFailedWrite) {
+  const std::string project = TempFile("p.ZRV", "poprzedni projekt\n");
+  const std::string program = std::string(ZORVAN_BIN_DIR) + "/zorvan-calc";
+  const std::string command = "ulimit -f 1; exec '" + program + "' --set RichEditObiekt=" + std::string(3000, 'x') +
+                              " --save '" + project + "' 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string out;
+  char buf[4096];
+  for (std::size_t n; (n = fread(buf, 1, sizeof buf, pipe)) > 0;) out.append(buf, n);
+  const int status = pclose(pipe);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+  EXPECT_EQ(WEXITSTATUS(status), 2) << out;
+  EXPECT_NE(out.find("Błąd zapisu pliku"), std::string::npos) << out;
+  std::ifstream kept(project, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "poprzedni projekt\n");
+}
+
 // The program itself, started from its directory beside the shipped catalogue.
 TEST(ZorvanCalc, ShippedProgramRunsOnTheShippedCatalogue) {
   const std::string out = RunShippedProgram("pl_PL.UTF-8", "--tab all");

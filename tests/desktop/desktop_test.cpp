@@ -30,6 +30,8 @@
 #include <QTimer>
 #include <QtTest>
 #include <cmath>
+#include <csignal>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -611,6 +613,59 @@ class DesktopTest : public QObject {
     for (QAction* a : file->actions()) items << (a->isSeparator() ? "-" : a->text() + " " + a->shortcut().toString());
     QCOMPARE(items, (QStringList{"Otwórz Ctrl+O", "Zapisz Ctrl+S", "Zapisz jako... ", "Drukuj Ctrl+P", "-",
                                  "Koniec Alt+F4"}));
+  }
+
+  // The program's run ends, and writes the state file, when the close
+  // question is answered Yes with the help and working windows open too
+  // (they close only through the shell, and Qt's quit would wait for them),
+  // and when the system asks it to end (a logout sends SIGTERM or SIGHUP).
+  void runEndsWithTheStateFileWrittenOnEveryRoute() {
+    Start(true);
+    const QString state = dir->filePath("ZORVAN.ZRV");
+    const auto typed_length = [this](const char* text) {
+      auto* edit = Widget<QLineEdit>("EditLL1");
+      edit->selectAll();
+      QTest::keyClicks(edit, text);
+    };
+    const auto saved_length = [&state]() -> QString {
+      QFile file(state);
+      if (!file.open(QIODevice::ReadOnly)) return {};
+      return QString::fromLatin1(file.readAll());
+    };
+    struct Route {
+      const char* name;
+      const char* length;
+      std::function<void()> end;
+    };
+    const Route routes[] = {
+        {"Yes with the help and working windows open", "41",
+         [this] {
+           app->FormKompensacja->ActionPomoc->Execute();
+           desktop->GetShell().Panel2MouseDown(true, true);
+           QVERIFY(desktop->Window(*app->FormPOMOC).isVisible() && desktop->Window(*app->FormRoboczy).isVisible());
+           auto* yes = new QTimer(desktop.get());
+           connect(yes, &QTimer::timeout, yes, [] {
+             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+               box->button(QMessageBox::Yes)->click();
+           });
+           yes->start(10);
+           desktop->MainWindow().close();
+         }},
+        {"SIGTERM", "42", [] { std::raise(SIGTERM); }},
+        {"SIGHUP", "43", [] { std::raise(SIGHUP); }},
+    };
+    for (const Route& route : routes) {
+      typed_length(route.length);
+      QTimer::singleShot(0, route.end);
+      // A run that does not end is ended here, with another result.
+      QTimer watchdog;
+      watchdog.setSingleShot(true);
+      connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+      watchdog.start(10000);
+      QCOMPARE(desktop->Run(), 0);
+      QVERIFY2(saved_length().contains(QString("\n%1\\par").arg(route.length)), route.name);
+      Start(true);
+    }
   }
 
   // The state file the window writes at its end is read by the headless

@@ -107,7 +107,7 @@ TEST(Langtool, FullDiskLeavesThePreviousOutputWhole) {
   dir.Write("big.txt", source);
   dir.Write("ZORVANL.ENU", "previous language file");
   dir.Write("out.txt", "previous text");
-  const std::string full_disk = "trap '' XFSZ; ulimit -f 4; ";
+  const std::string full_disk = "ulimit -f 4; ";
   ToolRun r = Langtool("to-file '" + dir.Path("big.txt") + "' '" + dir.Path("ZORVANL.ENU") + "'", full_disk);
   EXPECT_EQ(r.status, 1) << r.out;
   EXPECT_NE(r.out.find("File too large"), std::string::npos) << r.out;
