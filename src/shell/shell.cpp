@@ -5,6 +5,7 @@
 #include "platform/byte_source.h"
 #include "project/konfig_zrv.h"
 #include "project/text_document.h"
+#include "text/chars.h"
 #include "text/numbers.h"
 
 namespace zorvan::shell {
@@ -310,14 +311,35 @@ void Shell::Panel2MouseDown(bool shift, bool ctrl) {
 
 // ----- The idle step -----
 
-void Shell::SelectSavedSelections() {
+Shell::ListPicks Shell::PicksSinceRead() const {
+  const TFormKompensacja& main = Main();
+  const SavedSelections& saved = app_.Saved;
+  const auto pick = [](const forms::ComboBox& list, bool from_catalogue, const std::string& read) {
+    return from_catalogue && list.ItemIndex() >= 0 && !text::EqualNoCase(list.Text(), read) ? list.ItemIndex() : -1;
+  };
+  const TRura* material = nullptr;
+  const TKompensator* group = nullptr;
+  const bool pipe_listed = main.SelectedPipeSize(material) != nullptr;
+  return {pick(*main.ComboBoxMaterial, pipe_listed, saved.MaterialText),
+          pick(*main.ComboBoxRura, pipe_listed, saved.PipeText),
+          pick(*main.ComboBoxMieszek, main.SelectedVariant(group) != nullptr, saved.CompensatorText)};
+}
+
+void Shell::SelectSavedSelections(const ListPicks& picks) {
   TFormKompensacja& main = Main();
   const SavedSelections& saved = app_.Saved;
-  SelectSavedText(*main.ComboBoxMaterial, saved.MaterialText);
+  // A pick of the user's outranks the file's text: a language applied must
+  // not bring back the project's material in place of the one chosen since,
+  // nor leave the lists empty because the chosen items are named anew.
+  const auto select = [](forms::ComboBox& list, int pick, const std::string& read) {
+    if (pick >= 0 && static_cast<std::size_t>(pick) < list.Count()) list.SetItemIndex(pick);
+    else SelectSavedText(list, read);
+  };
+  select(*main.ComboBoxMaterial, picks.material, saved.MaterialText);
   main.ComboBoxMaterialChange();
-  SelectSavedText(*main.ComboBoxRura, saved.PipeText);
+  select(*main.ComboBoxRura, picks.pipe, saved.PipeText);
   main.ComboBoxRuraChange();
-  SelectSavedText(*main.ComboBoxMieszek, saved.CompensatorText);
+  select(*main.ComboBoxMieszek, picks.compensator, saved.CompensatorText);
   // The lists' handlers computed with the pipe's last compensator, or not at
   // all when a text read in another language matches no item; the table
   // shows what the lists now hold.
@@ -331,8 +353,9 @@ void Shell::ApplicationEventsIdle() {
   // before the first language application is not taken for the design text
   // (and looked up and added to the language file as one).
   Main().StatusBar->SetCaption(status_bar_design_);
+  const ListPicks picks = PicksSinceRead();
   app_.ApplyLanguage();
-  SelectSavedSelections();
+  SelectSavedSelections(picks);
   language.LanguagePending = false;
   if (!language.LanguageFileExists(language.LanguageFileToApply)) {
     services_.ShowMessage("File not exist:\r" + language.LanguageFileToApply);

@@ -180,11 +180,20 @@ class Shell {
   // closed.
   bool CloseMainWindow();
 
-  // Selects the list texts last read from a project or state file in the
-  // material, pipe and compensator lists again (the material's and the
-  // pipe's change handlers run after theirs), as after every language
-  // application, which rebuilds the lists.
-  void SelectSavedSelections();
+  // The catalogue items chosen in the material, pipe and compensator lists
+  // other than the texts last read from a project or state file: the
+  // user's picks since the file was read, by their place in the list (the
+  // lists keep the catalogue's order in every language). -1 where the list
+  // still holds the text read, or no catalogue item.
+  struct ListPicks {
+    int material = -1, pipe = -1, compensator = -1;
+  };
+  ListPicks PicksSinceRead() const;
+  // Selects again, after a language application has rebuilt the lists, what
+  // they held: the user's picks by their place, else the list texts last
+  // read from a project or state file (the material's and the pipe's change
+  // handlers run after theirs).
+  void SelectSavedSelections(const ListPicks& picks);
 
   // The text of the bottom bar for a hint: " " and the hint, bold when it
   // holds the maker's web domain.

@@ -293,7 +293,7 @@ TEST(Idle, FirstStartWithTheShippedStateFileComputesEveryTab) {
   }
 }
 
-TEST(Idle, LanguageDialogOkAppliesAtTheNextIdleAndSelectsTheTextsLastRead) {
+TEST(Idle, LanguageDialogOkAppliesAtTheNextIdleAndKeepsThePicksMadeSinceTheFileWasRead) {
   Program p;
   p.StartReady();
   p.main->ComboBoxMaterial->UserSelect(1);
@@ -305,6 +305,10 @@ TEST(Idle, LanguageDialogOkAppliesAtTheNextIdleAndSelectsTheTextsLastRead) {
   // The user chooses other items after the file was read.
   p.main->ComboBoxMaterial->UserSelect(0);
   ASSERT_NE(p.main->ComboBoxMaterial->Text(), saved[6]);
+  p.main->ComboBoxRura->UserSelect(1);
+  const std::vector<std::string> picked = {p.main->ComboBoxMaterial->Text(), p.main->ComboBoxRura->Text(),
+                                           p.main->ComboBoxMieszek->Text()};
+  const std::vector<std::string> picked_results = test::TableValues(*p.main->ValueListEditorM);
 
   p.shell->KeyShortCut("F1");  // the help window is open
   p.ui.log.clear();
@@ -323,10 +327,26 @@ TEST(Idle, LanguageDialogOkAppliesAtTheNextIdleAndSelectsTheTextsLastRead) {
   EXPECT_EQ(p.main->ComboBoxMaterial->Text(), p.main->ComboBoxMaterial->Items()[0]);
   p.shell->ApplicationEventsIdle();
   EXPECT_FALSE(p.app->language.LanguagePending);
-  EXPECT_EQ(p.main->ComboBoxMaterial->Text(), saved[6]);
-  EXPECT_EQ(p.main->ComboBoxRura->Text(), saved[7]);
-  EXPECT_EQ(p.main->ComboBoxMieszek->Text(), saved[24]);
+  // The lists were rebuilt; they hold the user's picks, not the file's
+  // texts, and the results are the picks' own.
+  EXPECT_EQ((std::vector<std::string>{p.main->ComboBoxMaterial->Text(), p.main->ComboBoxRura->Text(),
+                                      p.main->ComboBoxMieszek->Text()}),
+            picked);
+  EXPECT_EQ(test::TableValues(*p.main->ValueListEditorM), picked_results);
   EXPECT_EQ(p.ui.log, (Log{"close FormPOMOC", "modal FormWyborJezyka", "close FormWyborJezyka"}));
+
+  // In another language the same catalogue items are named anew: the picks
+  // are kept by their places, and so are the numbers.
+  const std::vector<int> places = {p.main->ComboBoxMaterial->ItemIndex(), p.main->ComboBoxRura->ItemIndex(),
+                                   p.main->ComboBoxMieszek->ItemIndex()};
+  p.app->language.LanguageFileToApply = "ZORVANL.ENU";
+  p.app->language.LanguagePending = true;
+  p.shell->ApplicationEventsIdle();
+  EXPECT_NE(p.main->ComboBoxRura->Text(), picked[1]);
+  EXPECT_EQ((std::vector<int>{p.main->ComboBoxMaterial->ItemIndex(), p.main->ComboBoxRura->ItemIndex(),
+                              p.main->ComboBoxMieszek->ItemIndex()}),
+            places);
+  EXPECT_EQ(test::TableValues(*p.main->ValueListEditorM), picked_results);
 }
 
 // List texts read in Polish match nothing once English is applied, so the
