@@ -318,11 +318,12 @@ QIcon Binder::Icon(int image) {
   return *found;
 }
 
-void Binder::RefreshColours() {
+void Binder::RefreshLook() {
   for (auto it = objects_.begin(); it != objects_.end(); ++it) {
     forms::Component& c = *const_cast<forms::Component*>(it.key());
     Apply(c, Change::Colour, -1, -1);
     Apply(c, Change::FontColour, -1, -1);
+    Apply(c, Change::Bold, -1, -1);
   }
 }
 
@@ -633,7 +634,14 @@ void Binder::Apply(forms::Component& c, Change what, int column, int row) {
       if (auto* timer = qobject_cast<QTimer*>(object)) timer->setInterval(static_cast<forms::Timer&>(c).Interval());
       break;
     case Change::Focus:
-      if (widget != nullptr) widget->setFocus(Qt::OtherFocusReason);
+      if (widget != nullptr) {
+        // An edit the program moves into has its text selected, as when the
+        // Tab key moves into it: a value typed after Ctrl+Z replaces the
+        // offset's length instead of being added to its digits.
+        const bool entering = widget->window()->focusWidget() != widget;
+        widget->setFocus(Qt::OtherFocusReason);
+        if (auto* edit = qobject_cast<QLineEdit*>(widget); edit != nullptr && entering) edit->selectAll();
+      }
       break;
     case Change::Shown: break;
   }

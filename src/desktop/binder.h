@@ -65,9 +65,10 @@ class Binder : public QObject {
   // The component shown by `object`, or nullptr.
   forms::Component* ComponentOf(const QObject* object) const { return components_.value(object); }
   QMenu* MenuOf(const forms::Component* popup) const;
-  // Applies the model's colours again, after the look in force has changed
-  // the colours its system colours stand for.
-  void RefreshColours();
+  // Applies the model's colours and bold faces again, after a new look
+  // has changed the colours its system colours stand for and, repolishing
+  // every widget under its style sheet, given back the fonts from before.
+  void RefreshLook();
 
  private:
   void Bind(forms::Component& component, QObject& object);

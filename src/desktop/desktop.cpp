@@ -3,6 +3,7 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QEventLoop>
@@ -304,9 +305,13 @@ void Desktop::SetUpMainWindow() {
   constexpr double kDesignPitch = 7.8;
   QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   fixed.setPixelSize(NearestPitchPixelSize(fixed, kDesignPitch, 8, 20));
+  // The wheel takes no list into the focus (see eventFilter).
   for (const auto& c : main.Components())
     if (c->GetKind() == forms::Kind::ComboBox)
-      if (auto* w = window->findChild<QWidget*>(QString::fromStdString(c->Name()))) w->setFont(fixed);
+      if (auto* w = window->findChild<QWidget*>(QString::fromStdString(c->Name()))) {
+        w->setFont(fixed);
+        w->setFocusPolicy(Qt::StrongFocus);
+      }
   // The date as the user's regional settings write a short date, as the
   // printed report writes it.
   ui.DateTimePicker->setDisplayFormat(Q(main.ShortDatePattern));
@@ -444,6 +449,15 @@ bool Desktop::eventFilter(QObject* watched, QEvent* event) {
       if (watched->isWidgetType()) ReportHover(static_cast<QWidget*>(watched));
       break;
     case QEvent::Leave: ReportHover(QApplication::widgetAt(QCursor::pos())); break;
+    // A closed list turns to its next item under the wheel only when it
+    // has the focus: the material or the pipe passed under the pointer
+    // while the wheel turned must not change, and the anchor forces with it.
+    case QEvent::Wheel:
+      if (auto* list = qobject_cast<QComboBox*>(watched); list != nullptr && !list->hasFocus()) {
+        event->ignore();
+        return true;
+      }
+      break;
     case QEvent::MouseButtonPress: {
       if (!watched->isWidgetType()) break;
       const QWidget* window = static_cast<QWidget*>(watched)->window();
@@ -597,7 +611,7 @@ std::optional<std::string> Desktop::SetStyle(const std::string& name) {
   const std::optional<QString> active = ApplyLook(Q(name));
   if (!active) return std::nullopt;
   // The system colours the model's colours stand for are the new look's.
-  for (const auto& [form, binder] : binders_) binder->RefreshColours();
+  for (const auto& [form, binder] : binders_) binder->RefreshLook();
   return active->toStdString();
 }
 

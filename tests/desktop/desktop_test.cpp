@@ -28,6 +28,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QtTest>
 #include <cmath>
 #include <csignal>
@@ -353,8 +354,14 @@ class DesktopTest : public QObject {
     QCOMPARE(tabs->currentIndex(), static_cast<int>(kTabZ));
     QCOMPARE(app->FormKompensacja->PageControl->ActivePageIndex(), static_cast<int>(kTabZ));
     QCOMPARE(edit->text(), typed);
-    // Ctrl+U clears an edit's line on some platforms; here it is the U tab.
+    // The focus is in the offset's edit, its value selected: what is typed
+    // replaces it.
     auto* zedit = Widget<QLineEdit>("EditZH");
+    QCOMPARE(QApplication::focusWidget(), zedit);
+    QTest::keyClicks(zedit, "3");
+    QCOMPARE(zedit->text(), QString("3"));
+    QCOMPARE(app->FormKompensacja->EditZH->Text(), std::string("3"));
+    // Ctrl+U clears an edit's line on some platforms; here it is the U tab.
     QTest::keyClick(zedit, Qt::Key_U, Qt::ControlModifier);
     QCOMPARE(tabs->currentIndex(), static_cast<int>(kTabU));
     QCOMPARE(zedit->text().toStdString(), app->FormKompensacja->EditZH->Text());
@@ -462,6 +469,32 @@ class DesktopTest : public QObject {
       QCOMPARE(Widget<QDateTimeEdit>("DateTimePicker")->text().toStdString(),
                platform::FormatDate(picker.DateTime(), pattern));
     }
+  }
+
+  // The wheel turns a closed list only when the list has the focus: passed
+  // over the pipe list, it changes neither the pipe nor the numbers.
+  void wheelTurnsOnlyAFocusedList() {
+    ChooseMaterialAndPipe();
+    auto* pipe = Widget<QComboBox>("ComboBoxRura");
+    QVERIFY(pipe->count() > 2);
+    pipe->setCurrentIndex(1);
+    const auto turn = [pipe] {
+      const QPointF at(pipe->width() / 2.0, pipe->height() / 2.0);
+      QWheelEvent wheel(at, pipe->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                        Qt::NoScrollPhase, false);
+      QApplication::sendEvent(pipe, &wheel);
+    };
+    auto* length = Widget<QLineEdit>("EditLL1");
+    length->setFocus();
+    const std::string before = app->FormKompensacja->ComboBoxRura->Text();
+    turn();
+    QCOMPARE(pipe->currentIndex(), 1);
+    QCOMPARE(app->FormKompensacja->ComboBoxRura->Text(), before);
+    QCOMPARE(QApplication::focusWidget(), length);
+    pipe->setFocus();
+    turn();
+    QCOMPARE(pipe->currentIndex(), 2);
+    QCOMPARE(app->FormKompensacja->ComboBoxRura->ItemIndex(), 2);
   }
 
   // A failed check blinks the error label on the model's timer.

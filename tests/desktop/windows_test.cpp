@@ -359,6 +359,9 @@ class WindowsTest : public QObject {
                  qPrintable(where));
         const QPalette edit = Main<QWidget>("EditLL1")->palette();
         QVERIFY2(Contrast(edit.color(QPalette::Text), edit.color(QPalette::Base)) >= 4.5, qPrintable(where));
+        // The error label stays bold, as the model has it.
+        QVERIFY(app->FormKompensacja->LabelErr->Bold());
+        QVERIFY2(Main<QLabel>("LabelErr")->font().bold(), qPrintable(where));
       }
     }
     // From the look whose picker is blue straight to the plain one, which
