@@ -5,9 +5,11 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateTime>
+#include <QDir>
 #include <QDesktopServices>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -24,6 +26,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QShortcut>
+#include <QStandardPaths>
 #include <QSocketNotifier>
 #include <QStyle>
 #include <QTextDocument>
@@ -94,19 +97,32 @@ QStringList NameFilters(const std::vector<shell::FileFilter>& filters) {
   return list;
 }
 
-// The file dialog, opening or saving; the chosen name, or nothing on Cancel.
-std::optional<std::string> AskFileName(QFileDialog::AcceptMode mode, const std::vector<shell::FileFilter>& filters) {
+// The file dialog, opening or saving, in `folder`, which becomes the folder
+// of the name chosen; the chosen name, or nothing on Cancel. Choosing a file
+// that exists to save over is asked about first: the backup the save keeps
+// lasts only until the next save.
+std::optional<std::string> AskFileName(QFileDialog::AcceptMode mode, const std::vector<shell::FileFilter>& filters,
+                                       QString& folder) {
   QFileDialog dialog(QApplication::activeWindow());
   dialog.setObjectName(mode == QFileDialog::AcceptOpen ? "OpenDialog" : "SaveDialog");
   dialog.setAcceptMode(mode);
   dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-  // No overwrite question: the previous file is kept as the backup.
-  dialog.setOptions(QFileDialog::DontConfirmOverwrite | QFileDialog::HideNameFilterDetails);
+  dialog.setOptions(QFileDialog::HideNameFilterDetails);
   dialog.setNameFilters(NameFilters(filters));
+  dialog.setDirectory(folder);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   const QString name = dialog.selectedFiles().front();
   if (name.isEmpty()) return std::nullopt;
+  folder = QFileInfo(name).absolutePath();
   return name.toStdString();
+}
+
+// Where the first file dialog opens: the user's documents, else the home
+// folder. The program works in its own folder, which is no place for
+// projects (an installed one is not the user's to write).
+QString FirstDialogFolder() {
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
 // The drawing of each arrangement on its tab, in the free space between the
@@ -209,7 +225,7 @@ void FormWindow::closeEvent(QCloseEvent* event) {
   if (OnCloseRequest) OnCloseRequest();
 }
 
-Desktop::Desktop(Application& app) : app_(app) {
+Desktop::Desktop(Application& app) : app_(app), dialog_folder_(FirstDialogFolder()) {
   RunPrintDialog = [this](QPrinter& printer) {
     QPrintDialog dialog(&printer, &MainWindow());
     return dialog.exec() == QDialog::Accepted;
@@ -524,11 +540,11 @@ void Desktop::ShowMessage(const std::string& text) {
 }
 
 std::optional<std::string> Desktop::OpenFileName(const std::vector<shell::FileFilter>& filters) {
-  return AskFileName(QFileDialog::AcceptOpen, filters);
+  return AskFileName(QFileDialog::AcceptOpen, filters, dialog_folder_);
 }
 
 std::optional<std::string> Desktop::SaveFileName(const std::vector<shell::FileFilter>& filters) {
-  return AskFileName(QFileDialog::AcceptSave, filters);
+  return AskFileName(QFileDialog::AcceptSave, filters, dialog_folder_);
 }
 
 namespace {

@@ -129,6 +129,8 @@ class Desktop final : public QObject, public shell::UiServices {
   std::map<const forms::Form*, bool> placed_;
   // The language tag of Qt's translations in force.
   std::string qt_language_;
+  // Where the next file dialog opens: the folder of the last name chosen.
+  QString dialog_folder_;
 };
 
 }  // namespace zorvan::desktop

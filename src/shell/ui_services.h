@@ -56,10 +56,11 @@ class UiServices {
   virtual void ShowMessage(const std::string& text) = 0;
 
   // The system's open (or save) file dialog with `filters` in their order,
-  // the first one chosen, no default extension and no initial folder (the
-  // dialog's own choice). Returns the name the user chose or typed, exactly
-  // as the dialog gives it (no extension added), or nothing on Cancel. The
-  // save dialog asks nothing about overwriting: the shell keeps a backup.
+  // the first one chosen, no default extension, opening in the folder the
+  // user last chose a file in (at first the user's documents). Returns the
+  // name the user chose or typed, exactly as the dialog gives it (no
+  // extension added), or nothing on Cancel. The save dialog asks before a
+  // file chosen in it is saved over: the shell's backup lasts one save.
   virtual std::optional<std::string> OpenFileName(const std::vector<FileFilter>& filters) = 0;
   virtual std::optional<std::string> SaveFileName(const std::vector<FileFilter>& filters) = 0;
 

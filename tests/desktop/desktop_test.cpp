@@ -497,6 +497,60 @@ class DesktopTest : public QObject {
     QCOMPARE(app->FormKompensacja->ComboBoxRura->ItemIndex(), 2);
   }
 
+  // The file dialogs open in the user's documents or home folder, not in
+  // the program's own, then where a file was last chosen; a file chosen to
+  // be saved over is asked about, and No keeps it.
+  void fileDialogsStartAtHomeThenWhereTheLastFileWas() {
+    const QByteArray home = qgetenv("HOME");
+    QTemporaryDir user;
+    qputenv("HOME", user.path().toUtf8());
+    QVERIFY(test::StartProgram(test::ProgramOptions(*dir), app, desktop));
+    qputenv("HOME", home);
+    QStringList folders, questions;
+    QString answer;
+    auto* poll = new QTimer(this);
+    connect(poll, &QTimer::timeout, poll, [&] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        questions << box->text();
+        box->button(QMessageBox::No)->click();
+      } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+        if (folders.isEmpty() || answer.isEmpty()) folders << dialog->directory().absolutePath();
+        if (answer.isEmpty()) {
+          dialog->reject();
+        } else {
+          dialog->findChild<QLineEdit*>("fileNameEdit")->setText(answer);
+          answer.clear();
+          // Accepted after this tick: the overwrite question it may ask
+          // is answered by a later one.
+          QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+        }
+      }
+    });
+    poll->start(10);
+    QFile existing(dir->filePath("istnieje.ZRV"));
+    QVERIFY(existing.open(QIODevice::WriteOnly));
+    existing.write("poprzedni\n");
+    existing.close();
+    answer = dir->filePath("istnieje.ZRV");
+    app->FormKompensacja->ActionZapiszJako->Execute();
+    QCOMPARE(folders.value(0), QDir(user.path()).absolutePath());
+    // Asked, answered No: the dialog stays open and is then left.
+    QCOMPARE(questions.size(), 1);
+    // A new name is saved without a question; the next dialog opens where it
+    // was saved.
+    answer = dir->filePath("nowy");
+    app->FormKompensacja->ActionZapiszJako->Execute();
+    QVERIFY(QFile::exists(dir->filePath("nowy.ZRV")));
+    folders.clear();
+    app->FormKompensacja->ActionZapiszJako->Execute();
+    delete poll;
+    QCOMPARE(questions.size(), 1);
+    QCOMPARE(folders, QStringList{QDir(dir->path()).absolutePath()});
+    QVERIFY(existing.open(QIODevice::ReadOnly));
+    QCOMPARE(existing.readAll(), QByteArray("poprzedni\n"));
+  }
+
   // A failed check blinks the error label on the model's timer.
   void errorLabelBlinksOnItsTimer() {
     ChooseMaterialAndPipe();
