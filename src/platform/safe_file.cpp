@@ -155,6 +155,12 @@ bool ReplaceFile(const std::string& path, std::string_view content, const std::s
   const bool exists = ::stat(path.c_str(), &old) == 0;
   if (exists && S_ISDIR(old.st_mode)) return Fail(error, "not a regular file", EISDIR);
   if (exists && !S_ISREG(old.st_mode)) return Refuse(error, "not a regular file");
+  // A file its permissions keep from being written is not replaced either,
+  // though the folder would allow it: marked read-only (root passes every
+  // access check, so the bits are read), or another user's.
+  if (exists && ((old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
+                 (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES)))
+    return Refuse(error, "read-only (no write permission)");
   std::string temp;
   const int fd = CreateTemporary(path, temp);
   if (fd < 0) return Fail(error, "cannot create a file in " + DirectoryOf(path));

@@ -44,7 +44,9 @@ enum class ReplaceStep {
 // process there.
 using ReplaceStepHook = std::function<void(ReplaceStep)>;
 
-// Writes `content` to `path`. When `path` exists and `backup_path` is not
+// Writes `content` to `path`, which must not be a file its permissions keep
+// from being written (marked read-only, or another user's that this user
+// may not write). When `path` exists and `backup_path` is not
 // empty, its previous content is kept as `backup_path` (an earlier backup is
 // replaced); when that cannot be done the save fails, so that the previous
 // content is never lost. True when `path` holds the new content; false, with

@@ -54,6 +54,13 @@ TEST(ReplaceFile, RefusesWhatIsNotAFileAndLeavesNoTemporary) {
   EXPECT_FALSE(ReplaceFile(dir.Path("missing/a.ZRV"), "x", {}, &error));
   EXPECT_NE(error.find("missing"), std::string::npos) << error;
   EXPECT_EQ(Entries(dir.Dir()), 1u);
+  // A project marked read-only stays as it is, and so does its backup.
+  dir.Write("stały.ZRV", "oddany projekt");
+  ::chmod(dir.Path("stały.ZRV").c_str(), 0444);
+  EXPECT_FALSE(ReplaceFile(dir.Path("stały.ZRV"), "x", dir.Path("stały.BAK"), &error));
+  EXPECT_NE(error.find("read-only"), std::string::npos) << error;
+  EXPECT_EQ(dir.Read("stały.ZRV"), "oddany projekt");
+  EXPECT_EQ(Entries(dir.Dir()), 2u);
 }
 
 // The previous content must survive somewhere: when the backup name cannot
