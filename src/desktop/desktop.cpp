@@ -242,6 +242,10 @@ Desktop::Desktop(Application& app) : app_(app), dialog_folder_(FirstDialogFolder
 Desktop::~Desktop() {
   qApp->removeEventFilter(this);
   binders_.clear();
+  // The main window's own windows go first: it would delete them with
+  // itself.
+  for (auto it = windows_.begin(); it != windows_.end();)
+    it = it->first == app_.FormKompensacja.get() ? std::next(it) : windows_.erase(it);
   windows_.clear();
 }
 
@@ -258,7 +262,12 @@ void Desktop::AddWindow(forms::Form& form, std::unique_ptr<FormWindow> window) {
 
 FormWindow& Desktop::Window(forms::Form& form) {
   if (auto it = windows_.find(&form); it != windows_.end()) return *it->second;
-  auto window = std::make_unique<FormWindow>();
+  // Owned by the main window, as the system knows it: kept above it, not
+  // a window of its own in the task bar, so that a modal one never hides
+  // behind the window it blocks. The two that are shown modal are dialogs.
+  const bool dialog = &form == app_.AutorOkno.get() || &form == app_.FormWyborJezyka.get();
+  auto window = std::make_unique<FormWindow>(&MainWindow());
+  window->setWindowFlags(dialog ? Qt::Dialog : Qt::Window);
   FormWindow& w = *window;
   if (&form == app_.AutorOkno.get()) {
     Ui::AutorOkno ui;

@@ -28,6 +28,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QWindow>
 #include <QtTest>
 #include <cmath>
 #include <memory>
@@ -282,6 +283,25 @@ class WindowsTest : public QObject {
     QCOMPARE(Main<QComboBox>("ComboBoxMaterial")->currentText(), material);
     QCOMPARE(Main<QComboBox>("ComboBoxRura")->currentText(), pipe);
     QCOMPARE(In<QPushButton>(*app->FormPOMOC, "BitBtnDrukujPomoc")->text(), QString("Drukuj"));
+  }
+
+  // Every other window belongs to the main window, as the system sees it:
+  // kept above it, so that a modal one cannot hide behind the window it
+  // blocks; the modal ones are dialogs.
+  void secondaryWindowsBelongToTheMainWindow() {
+    for (forms::Form* form : {static_cast<forms::Form*>(app->AutorOkno.get()), static_cast<forms::Form*>(app->FormPOMOC.get()),
+                              static_cast<forms::Form*>(app->FormWyborJezyka.get()),
+                              static_cast<forms::Form*>(app->FormRoboczy.get())}) {
+      QWidget& window = desktop->Window(*form);
+      window.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&window));
+      QVERIFY2(window.isWindow(), form->Name().c_str());
+      QVERIFY2(window.windowHandle()->transientParent() == desktop->MainWindow().windowHandle(),
+               form->Name().c_str());
+      const bool modal = form == app->AutorOkno.get() || form == app->FormWyborJezyka.get();
+      QCOMPARE(window.windowType(), modal ? Qt::Dialog : Qt::Window);
+      window.hide();
+    }
   }
 
   // Shift+Ctrl and a press on the dialog's button bar show the working
