@@ -37,5 +37,32 @@ TEST(Application, EachProgramShowsNumbersWithItsOwnSeparator) {
   }
 }
 
+// In every shipped language each catalogue item's name fits its column
+// whole: a name cut to its column ends in "¬" and loses its end (a
+// compensator's stroke, its unit). Every material, pipe and compensator is
+// listed once some pipe is chosen.
+TEST(Application, ShippedLanguagesNameEveryCatalogueItemWhole) {
+  test::ShippedCopy program;
+  for (const char* language : {"ZORVANL.PLK", "ZORVANL.ENU", "ZORVANL.DEU"}) {
+    SCOPED_TRACE(language);
+    const auto app = Start(program, ',');
+    app->language.LanguageFileToApply = language;
+    app->ApplyLanguage();
+    TFormKompensacja& main = *app->FormKompensacja;
+    ASSERT_GT(main.ComboBoxMaterial->Count(), 0u);
+    std::size_t compensators = 0;
+    for (std::size_t m = 0; m < main.ComboBoxMaterial->Count(); ++m) {
+      main.ComboBoxMaterial->UserSelect(static_cast<int>(m));
+      for (std::size_t p = 0; p < main.ComboBoxRura->Count(); ++p) {
+        main.ComboBoxRura->UserSelect(static_cast<int>(p));
+        for (const forms::ComboBox* list : {main.ComboBoxMaterial, main.ComboBoxRura, main.ComboBoxMieszek})
+          for (const std::string& item : list->Items()) EXPECT_EQ(item.find("¬"), std::string::npos) << item;
+        compensators += main.ComboBoxMieszek->Count();
+      }
+    }
+    EXPECT_GT(compensators, 0u);
+  }
+}
+
 }  // namespace
 }  // namespace zorvan
