@@ -154,12 +154,30 @@ bool SaveProjectFile(const ProjectWindows& w, const std::string& file_name, std:
   }
 }
 
+namespace {
+
+// The file read for `file_name`: the name as chosen when it is an existing
+// file of another type, as a backup (".BAK") is when the user opens it to
+// go back to it; else the project file the name stands for. Reading the
+// ".ZRV" beside a chosen backup showed the newer version as the older one,
+// and the next save then replaced the backup, the only copy of the older.
+std::string ReadPath(const std::string& file_name) {
+  const std::string_view given(file_name);
+  const std::string extension = text::AsciiUpper(given.substr(ExtensionStart(given)));
+  std::error_code ec;
+  if (!extension.empty() && extension != ".ZRV" && std::filesystem::is_regular_file(file_name, ec))
+    return file_name;
+  return ProjectPath(file_name, ".ZRV");
+}
+
+}  // namespace
+
 bool LoadProjectFile(const ProjectWindows& w, const std::string& file_name, bool at_startup,
                      std::string* error) {
   forms::RichEdit& buffer = *w.working.REWeWy;
   buffer.SetLines({});
   {
-    FileSource source(ProjectPath(file_name, ".ZRV"));
+    FileSource source(ReadPath(file_name));
     std::vector<std::string> lines;
     std::string reason;
     if (!source.IsOpen() || !project::ReadDocument(source, lines, &reason)) {

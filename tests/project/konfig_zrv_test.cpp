@@ -233,6 +233,14 @@ TEST(ProjectFile, SecondSaveKeepsTheFirstAsBAK) {
   ASSERT_TRUE(SaveProjectFile(*app, path));
   EXPECT_EQ(FileLines(program.dir.Path("proj.BAK"))[2], "drugi");
   EXPECT_EQ(FileLines(path)[2], "trzeci");
+  // The backup opened is the backup read, not the project beside it; saved
+  // under that name, it is the project again and the newer one its backup:
+  // neither version is lost.
+  ASSERT_TRUE(LoadProjectFile(*app, program.dir.Path("proj.BAK"), false));
+  EXPECT_EQ(app->FormKompensacja->EditWykonal->Text(), "drugi");
+  ASSERT_TRUE(SaveProjectFile(*app, program.dir.Path("proj.BAK")));
+  EXPECT_EQ(FileLines(path)[2], "drugi");
+  EXPECT_EQ(FileLines(program.dir.Path("proj.BAK"))[2], "trzeci");
   // Only the project and its backup are left in the folder.
   std::size_t files = 0;
   for (const auto& entry : fs::directory_iterator(program.dir.Dir()))
