@@ -97,12 +97,31 @@ namespace {
 // from the start (blanks dropped) up to the first other character, and the
 // collected text must be an optional sign followed by digits. A decimal part
 // or a unit after the number is thereby ignored.
+//
+// A number that goes on in exponent form ("1,5e2", "8e1") is no whole
+// degree with something harmless after it: read up to the letter it would
+// be 1 or 8, and the forces a hundred times too small, with nothing red.
+// It is refused, as it is not a temperature this input takes.
 bool ReadTemperature(const std::string& text, long& value) {
   std::string collected;
-  for (char c : text) {
+  std::size_t stop = text.size();
+  for (std::size_t k = 0; k < text.size(); ++k) {
+    const char c = text[k];
     if (c == ' ') continue;
-    if (c == '+' || c == '-' || (c >= '0' && c <= '9')) collected += c;
-    else break;
+    if (c == '+' || c == '-' || (c >= '0' && c <= '9')) {
+      collected += c;
+    } else {
+      stop = k;
+      break;
+    }
+  }
+  std::size_t rest = stop;
+  if (rest < text.size() && (text[rest] == '.' || text[rest] == ',')) ++rest;
+  while (rest < text.size() && text[rest] >= '0' && text[rest] <= '9') ++rest;
+  if (rest < text.size() && (text[rest] == 'e' || text[rest] == 'E')) {
+    std::size_t digit = rest + 1;
+    if (digit < text.size() && (text[digit] == '+' || text[digit] == '-')) ++digit;
+    if (digit < text.size() && text[digit] >= '0' && text[digit] <= '9') return false;
   }
   std::size_t i = 0;
   const bool negative = !collected.empty() && collected[0] == '-';

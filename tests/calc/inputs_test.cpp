@@ -106,6 +106,10 @@ TEST(Inputs, TemperatureDifferenceAndColouring) {
       {"12.5", "100", false, false, "88°C"},     // the decimal part is ignored
       {"12,5", "100", false, false, "88°C"},
       {"20°C", "100", false, false, "80°C"},     // a unit after the number is harmless
+      {"-30", "1,5e2", false, true, " ?°C"},     // not 1: the number goes on in exponent form
+      {"8e1", "100", true, false, " ?°C"},
+      {"8E-1", "100", true, false, " ?°C"},
+      {"10", "100 e", false, false, "90°C"},     // a letter that starts no exponent is harmless
       {"+5", "-5", false, false, "-10°C"},
       {"100", "100", true, false, " ?°C"},
       {"99999999999999999999", "100", true, false, " ?°C"},
