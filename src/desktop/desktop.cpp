@@ -109,6 +109,10 @@ std::optional<std::string> AskFileName(QFileDialog::AcceptMode mode, const std::
   dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   dialog.setOptions(QFileDialog::HideNameFilterDetails);
   dialog.setNameFilters(NameFilters(filters));
+  // A name typed without its type is the project's: the question about
+  // saving over is then asked for the file that the save replaces.
+  if (mode == QFileDialog::AcceptSave && !filters.empty() && filters.front().pattern.rfind("*.", 0) == 0)
+    dialog.setDefaultSuffix(Q(filters.front().pattern.substr(2)));
   dialog.setDirectory(folder);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   const QString name = dialog.selectedFiles().front();
@@ -402,6 +406,7 @@ int Desktop::Run() {
   OnMainWindowClosed = [] { QCoreApplication::exit(0); };
   int pipe_ends[2];
   std::unique_ptr<QSocketNotifier> termination;
+  std::vector<int> caught;
   if (pipe2(pipe_ends, O_CLOEXEC | O_NONBLOCK) == 0) {
     g_termination_pipe = pipe_ends[1];
     termination = std::make_unique<QSocketNotifier>(pipe_ends[0], QSocketNotifier::Read);
@@ -410,12 +415,19 @@ int Desktop::Run() {
     action.sa_handler = OnTerminationSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (int signal : {SIGTERM, SIGHUP, SIGINT}) sigaction(signal, &action, nullptr);
+    // A signal the program was started to ignore (nohup, a background job's
+    // Ctrl+C) stays ignored.
+    for (int signal : {SIGTERM, SIGHUP, SIGINT}) {
+      struct sigaction inherited {};
+      if (sigaction(signal, nullptr, &inherited) == 0 && inherited.sa_handler == SIG_IGN) continue;
+      sigaction(signal, &action, &inherited);
+      caught.push_back(signal);
+    }
   }
   Start();
   const int result = QApplication::exec();
   if (termination) {
-    for (int signal : {SIGTERM, SIGHUP, SIGINT}) std::signal(signal, SIG_DFL);
+    for (int signal : caught) std::signal(signal, SIG_DFL);
     termination.reset();
     close(pipe_ends[0]);
     close(pipe_ends[1]);

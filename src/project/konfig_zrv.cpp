@@ -156,16 +156,16 @@ bool SaveProjectFile(const ProjectWindows& w, const std::string& file_name, std:
 
 namespace {
 
-// The file read for `file_name`: the name as chosen when it is an existing
-// file of another type, as a backup (".BAK") is when the user opens it to
-// go back to it; else the project file the name stands for. Reading the
-// ".ZRV" beside a chosen backup showed the newer version as the older one,
-// and the next save then replaced the backup, the only copy of the older.
+// The file read for `file_name`: a backup (".BAK") as chosen, when the user
+// opens it to go back to it; else the project file the name stands for, as
+// for any other name (a report "proj.pdf" chosen beside it opens the
+// project). Reading the ".ZRV" beside a chosen backup showed the newer
+// version as the older one, and the next save then replaced the backup,
+// the only copy of the older.
 std::string ReadPath(const std::string& file_name) {
   const std::string_view given(file_name);
-  const std::string extension = text::AsciiUpper(given.substr(ExtensionStart(given)));
   std::error_code ec;
-  if (!extension.empty() && extension != ".ZRV" && std::filesystem::is_regular_file(file_name, ec))
+  if (text::AsciiUpper(given.substr(ExtensionStart(given))) == ".BAK" && std::filesystem::is_regular_file(file_name, ec))
     return file_name;
   return ProjectPath(file_name, ".ZRV");
 }

@@ -311,35 +311,45 @@ void Shell::Panel2MouseDown(bool shift, bool ctrl) {
 
 // ----- The idle step -----
 
-Shell::ListPicks Shell::PicksSinceRead() const {
+std::optional<Shell::ListPicks> Shell::PicksSinceRead() const {
   const TFormKompensacja& main = Main();
   const SavedSelections& saved = app_.Saved;
-  const auto pick = [](const forms::ComboBox& list, bool from_catalogue, const std::string& read) {
-    return from_catalogue && list.ItemIndex() >= 0 && !text::EqualNoCase(list.Text(), read) ? list.ItemIndex() : -1;
-  };
   const TRura* material = nullptr;
-  const TKompensator* group = nullptr;
-  const bool pipe_listed = main.SelectedPipeSize(material) != nullptr;
-  return {pick(*main.ComboBoxMaterial, pipe_listed, saved.MaterialText),
-          pick(*main.ComboBoxRura, pipe_listed, saved.PipeText),
-          pick(*main.ComboBoxMieszek, main.SelectedVariant(group) != nullptr, saved.CompensatorText)};
+  if (main.SelectedPipeSize(material) == nullptr) return std::nullopt;
+  const auto same = [](const forms::ComboBox& list, const std::string& read) {
+    return text::EqualNoCase(list.Text(), read);
+  };
+  if (same(*main.ComboBoxMaterial, saved.MaterialText) && same(*main.ComboBoxRura, saved.PipeText) &&
+      (same(*main.ComboBoxMieszek, saved.CompensatorText) || saved.CompensatorText.empty()))
+    return std::nullopt;
+  return ListPicks{main.ComboBoxMaterial->ItemIndex(), main.ComboBoxRura->ItemIndex(),
+                   main.ComboBoxMieszek->ItemIndex()};
 }
 
-void Shell::SelectSavedSelections(const ListPicks& picks) {
+void Shell::SelectSavedSelections(const std::optional<ListPicks>& picks) {
   TFormKompensacja& main = Main();
   const SavedSelections& saved = app_.Saved;
-  // A pick of the user's outranks the file's text: a language applied must
-  // not bring back the project's material in place of the one chosen since,
-  // nor leave the lists empty because the chosen items are named anew.
-  const auto select = [](forms::ComboBox& list, int pick, const std::string& read) {
-    if (pick >= 0 && static_cast<std::size_t>(pick) < list.Count()) list.SetItemIndex(pick);
-    else SelectSavedText(list, read);
+  // The user's picks outrank the file's texts: a language applied must not
+  // bring back the project's material in place of the one chosen since, nor
+  // leave the lists empty because the chosen items are named anew. The
+  // three go back together, each list rebuilt for the item above it, so
+  // that no pipe is taken from another material's list.
+  const auto place = [](forms::ComboBox& list, int index) {
+    if (index >= 0 && static_cast<std::size_t>(index) < list.Count()) list.SetItemIndex(index);
   };
-  select(*main.ComboBoxMaterial, picks.material, saved.MaterialText);
-  main.ComboBoxMaterialChange();
-  select(*main.ComboBoxRura, picks.pipe, saved.PipeText);
-  main.ComboBoxRuraChange();
-  select(*main.ComboBoxMieszek, picks.compensator, saved.CompensatorText);
+  if (picks) {
+    place(*main.ComboBoxMaterial, picks->material);
+    main.ComboBoxMaterialChange();
+    place(*main.ComboBoxRura, picks->pipe);
+    main.ComboBoxRuraChange();
+    place(*main.ComboBoxMieszek, picks->compensator);
+  } else {
+    SelectSavedText(*main.ComboBoxMaterial, saved.MaterialText);
+    main.ComboBoxMaterialChange();
+    SelectSavedText(*main.ComboBoxRura, saved.PipeText);
+    main.ComboBoxRuraChange();
+    SelectSavedText(*main.ComboBoxMieszek, saved.CompensatorText);
+  }
   // The lists' handlers computed with the pipe's last compensator, or not at
   // all when a text read in another language matches no item; the table
   // shows what the lists now hold.
@@ -353,7 +363,7 @@ void Shell::ApplicationEventsIdle() {
   // before the first language application is not taken for the design text
   // (and looked up and added to the language file as one).
   Main().StatusBar->SetCaption(status_bar_design_);
-  const ListPicks picks = PicksSinceRead();
+  const std::optional<ListPicks> picks = PicksSinceRead();
   app_.ApplyLanguage();
   SelectSavedSelections(picks);
   language.LanguagePending = false;

@@ -14,6 +14,7 @@
 // through the methods below), and implements UiServices. It decides
 // nothing, computes nothing and holds no message text of its own.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -180,20 +181,21 @@ class Shell {
   // closed.
   bool CloseMainWindow();
 
-  // The catalogue items chosen in the material, pipe and compensator lists
-  // other than the texts last read from a project or state file: the
-  // user's picks since the file was read, by their place in the list (the
-  // lists keep the catalogue's order in every language). -1 where the list
-  // still holds the text read, or no catalogue item.
+  // The places in the material, pipe and compensator lists of the
+  // catalogue items chosen, when the user has chosen other items than the
+  // texts last read from a project or state file (the lists keep the
+  // catalogue's order in every language). Nothing when the lists still
+  // hold the texts read, or hold no chosen material and pipe of the
+  // catalogue.
   struct ListPicks {
     int material = -1, pipe = -1, compensator = -1;
   };
-  ListPicks PicksSinceRead() const;
+  std::optional<ListPicks> PicksSinceRead() const;
   // Selects again, after a language application has rebuilt the lists, what
-  // they held: the user's picks by their place, else the list texts last
-  // read from a project or state file (the material's and the pipe's change
-  // handlers run after theirs).
-  void SelectSavedSelections(const ListPicks& picks);
+  // they held: the user's picks, all three by their places, else the list
+  // texts last read from a project or state file (the material's and the
+  // pipe's change handlers run after theirs).
+  void SelectSavedSelections(const std::optional<ListPicks>& picks);
 
   // The text of the bottom bar for a hint: " " and the hint, bold when it
   // holds the maker's web domain.

@@ -56,11 +56,12 @@ class UiServices {
   virtual void ShowMessage(const std::string& text) = 0;
 
   // The system's open (or save) file dialog with `filters` in their order,
-  // the first one chosen, no default extension, opening in the folder the
-  // user last chose a file in (at first the user's documents). Returns the
-  // name the user chose or typed, exactly as the dialog gives it (no
-  // extension added), or nothing on Cancel. The save dialog asks before a
-  // file chosen in it is saved over: the shell's backup lasts one save.
+  // the first one chosen, opening in the folder the user last chose a file
+  // in (at first the user's documents). Returns the name the user chose or
+  // typed, exactly as the dialog gives it, or nothing on Cancel. The save
+  // dialog gives a name typed without an extension the first filter's, and
+  // asks before a file of that name is saved over: the shell's backup lasts
+  // one save.
   virtual std::optional<std::string> OpenFileName(const std::vector<FileFilter>& filters) = 0;
   virtual std::optional<std::string> SaveFileName(const std::vector<FileFilter>& filters) = 0;
 

@@ -532,7 +532,8 @@ class DesktopTest : public QObject {
     QVERIFY(existing.open(QIODevice::WriteOnly));
     existing.write("poprzedni\n");
     existing.close();
-    answer = dir->filePath("istnieje.ZRV");
+    // Typed without its type, as the save dialog's first filter has it.
+    answer = dir->filePath("istnieje");
     app->FormKompensacja->ActionZapiszJako->Execute();
     QCOMPARE(folders.value(0), QDir(user.path()).absolutePath());
     // Asked, answered No: the dialog stays open and is then left.
@@ -740,8 +741,19 @@ class DesktopTest : public QObject {
          }},
         {"SIGTERM", "42", [] { std::raise(SIGTERM); }},
         {"SIGHUP", "43", [] { std::raise(SIGHUP); }},
+        // Started to ignore hang-ups (nohup): a hang-up is ignored still.
+        {"SIGHUP ignored", "44",
+         [] {
+           std::raise(SIGHUP);
+           QTimer::singleShot(200, [] {
+             QVERIFY(std::signal(SIGHUP, SIG_IGN) == SIG_IGN);
+             std::raise(SIGTERM);
+           });
+         }},
     };
     for (const Route& route : routes) {
+      const bool ignored = std::string(route.name) == "SIGHUP ignored";
+      if (ignored) std::signal(SIGHUP, SIG_IGN);
       typed_length(route.length);
       QTimer::singleShot(0, route.end);
       // A run that does not end is ended here, with another result.
@@ -751,6 +763,9 @@ class DesktopTest : public QObject {
       watchdog.start(10000);
       QCOMPARE(desktop->Run(), 0);
       QVERIFY2(saved_length().contains(QString("\n%1\\par").arg(route.length)), route.name);
+      if (ignored) {
+        QVERIFY(std::signal(SIGHUP, SIG_DFL) == SIG_IGN);
+      }
       Start(true);
     }
   }

@@ -241,6 +241,11 @@ TEST(ProjectFile, SecondSaveKeepsTheFirstAsBAK) {
   ASSERT_TRUE(SaveProjectFile(*app, program.dir.Path("proj.BAK")));
   EXPECT_EQ(FileLines(path)[2], "drugi");
   EXPECT_EQ(FileLines(program.dir.Path("proj.BAK"))[2], "trzeci");
+  // Any other file chosen beside the project (its report) opens the project.
+  program.dir.Write("proj.pdf", "%PDF-1.4");
+  ASSERT_TRUE(LoadProjectFile(*app, program.dir.Path("proj.pdf"), false));
+  EXPECT_EQ(app->FormKompensacja->EditWykonal->Text(), "drugi");
+  fs::remove(program.dir.Path("proj.pdf"));
   // Only the project and its backup are left in the folder.
   std::size_t files = 0;
   for (const auto& entry : fs::directory_iterator(program.dir.Dir()))

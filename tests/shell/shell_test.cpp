@@ -349,6 +349,46 @@ TEST(Idle, LanguageDialogOkAppliesAtTheNextIdleAndKeepsThePicksMadeSinceTheFileW
   EXPECT_EQ(test::TableValues(*p.main->ValueListEditorM), picked_results);
 }
 
+// Whichever list the user changed after a project of another material than
+// the first was read, all three lists come back as they were after another
+// language is applied, with their numbers: no pipe is taken from the first
+// material's list that the rebuilt lists hold on the way.
+TEST(Idle, PicksOfAnyListSurviveAnotherLanguageTogether) {
+  enum class Changed { Pipe, Compensator };
+  for (const Changed changed : {Changed::Pipe, Changed::Compensator}) {
+    SCOPED_TRACE(changed == Changed::Pipe ? "pipe" : "compensator");
+    Program p;
+    p.StartReady();
+    p.main->PageControl->UserSelect(kTabBellows);
+    // A material other than the first, and a pipe with more than one
+    // bellows compensator.
+    p.main->ComboBoxMaterial->UserSelect(1);
+    for (int pipe = static_cast<int>(p.main->ComboBoxRura->Count()) - 1;
+         pipe >= 0 && p.main->ComboBoxMieszek->Count() < 2; --pipe)
+      p.main->ComboBoxRura->UserSelect(pipe);
+    ASSERT_GE(p.main->ComboBoxMieszek->Count(), 2u);
+    ASSERT_GE(p.main->ComboBoxRura->ItemIndex(), 1);
+    p.SaveAs("proj.ZRV");
+    ASSERT_TRUE(LoadProjectFile(*p.app, p.dir.Path("proj.ZRV"), false));
+    if (changed == Changed::Pipe)
+      p.main->ComboBoxRura->UserSelect(p.main->ComboBoxRura->ItemIndex() - 1);
+    else
+      p.main->ComboBoxMieszek->UserSelect(0);
+    const std::vector<int> places = {p.main->ComboBoxMaterial->ItemIndex(), p.main->ComboBoxRura->ItemIndex(),
+                                     p.main->ComboBoxMieszek->ItemIndex()};
+    const std::vector<std::string> results = test::TableValues(*p.main->ValueListEditorM);
+
+    p.app->language.LanguageFileToApply = "ZORVANL.ENU";
+    p.app->language.LanguagePending = true;
+    p.shell->ApplicationEventsIdle();
+    EXPECT_EQ((std::vector<int>{p.main->ComboBoxMaterial->ItemIndex(), p.main->ComboBoxRura->ItemIndex(),
+                                p.main->ComboBoxMieszek->ItemIndex()}),
+              places);
+    EXPECT_EQ(test::TableValues(*p.main->ValueListEditorM), results);
+    EXPECT_EQ(p.main->LabelErr->Caption(), "");
+  }
+}
+
 // List texts read in Polish match nothing once English is applied, so the
 // lists are left without a selection. The table then shows what the lists
 // hold, as a fresh calculation does, not the numbers of the first material
