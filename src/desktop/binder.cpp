@@ -186,12 +186,18 @@ QColor ColourOn(const QWidget& w, Kind kind, const forms::Colour& colour, bool g
 // Colours a widget already shows are not set again: a widget given its own
 // palette or style sheet is resolved and polished anew, which at start-up,
 // for every label of the window, costs more than all the rest of binding.
+// The colour is the enabled one; a disabled widget keeps the look's grey,
+// so that it shows as disabled.
 void SetTextColour(QWidget& w, Kind kind, const forms::Colour& colour) {
   QPalette p = w.palette();
   const QColor c = ColourOn(w, kind, colour, false);
-  if (p.color(QPalette::WindowText) == c && p.color(QPalette::Text) == c) return;
-  p.setColor(QPalette::WindowText, c);
-  p.setColor(QPalette::Text, c);
+  if (p.color(QPalette::Active, QPalette::WindowText) == c && p.color(QPalette::Active, QPalette::Text) == c &&
+      p.color(QPalette::Inactive, QPalette::WindowText) == c && p.color(QPalette::Inactive, QPalette::Text) == c)
+    return;
+  for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    p.setColor(group, QPalette::WindowText, c);
+    p.setColor(group, QPalette::Text, c);
+  }
   w.setPalette(p);
 }
 

@@ -22,6 +22,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
+#include <QPushButton>
 #include <QPrinter>
 #include <QScreen>
 #include <QSettings>
@@ -181,12 +182,13 @@ shell::MouseButton ToButton(Qt::MouseButton button) {
   }
 }
 
-// A program window is read as a window (a frame), not as a plain area
-// inside one, so a screen reader announces its caption on entering it.
+// A program window is read as a window (a frame), or as a dialog where it
+// is one, not as a plain area inside one, so a screen reader announces its
+// caption on entering it.
 QAccessibleInterface* FormWindowAccessible(const QString& class_name, QObject* object) {
   auto* window = qobject_cast<FormWindow*>(object);
   if (window == nullptr || class_name != QLatin1String(FormWindow::staticMetaObject.className())) return nullptr;
-  return new QAccessibleWidget(window, QAccessible::Window);
+  return new QAccessibleWidget(window, window->windowType() == Qt::Dialog ? QAccessible::Dialog : QAccessible::Window);
 }
 
 }  // namespace
@@ -354,8 +356,7 @@ void Desktop::SetUpMainWindow() {
   FormWindow* raw = window.get();
   connect(ui.StatusBarMenu, &BarWidget::Pressed, this, [this, raw](int x, Qt::MouseButton button) {
     const QPoint corner = raw->frameGeometry().topLeft();
-    const shell::MenuPopup popup = shell_->StatusBarMenuMouseDown(ToButton(button), x, corner.x(), corner.y());
-    if (QMenu* menu = MainBinder().MenuOf(popup.menu)) menu->popup(QPoint(popup.x, popup.y));
+    OpenBarMenu(shell_->StatusBarMenuMouseDown(ToButton(button), x, corner.x(), corner.y()), false);
   });
   connect(ui.StatusBar, &BarWidget::Clicked, this, [this] { shell_->StatusBarClick(); });
   // Only the logo of the look in force is ever drawn.
@@ -463,10 +464,56 @@ std::string Desktop::ActionKey(const QKeyEvent& key) const {
   return {};
 }
 
+void Desktop::OpenBarMenu(const shell::MenuPopup& popup, bool from_keyboard) {
+  QMenu* menu = MainBinder().MenuOf(popup.menu);
+  if (menu == nullptr) return;
+  open_bar_menu_ = popup.which;
+  connect(menu, &QMenu::aboutToHide, this, [this, menu] {
+    disconnect(menu, &QMenu::aboutToHide, this, nullptr);
+    open_bar_menu_.reset();
+  });
+  menu->popup(QPoint(popup.x, popup.y));
+  // Opened from the keyboard, its first item is ready for the arrow keys.
+  if (from_keyboard)
+    for (QAction* action : menu->actions())
+      if (!action->isSeparator() && action->isEnabled()) {
+        menu->setActiveAction(action);
+        break;
+      }
+}
+
 bool Desktop::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::ShortcutOverride:
     case QEvent::KeyPress: {
+      // The menu bar's keys: F10 in the main window, Left and Right in one
+      // of its open menus.
+      auto* pressed = static_cast<QKeyEvent*>(event);
+      auto* target = qobject_cast<QWidget*>(watched);
+      // Enter presses the focused button, as in any dialog: the program's
+      // windows are no Qt dialogs, whose buttons do so themselves.
+      if (auto* button = qobject_cast<QPushButton*>(watched);
+          button != nullptr && (pressed->key() == Qt::Key_Return || pressed->key() == Qt::Key_Enter) &&
+          qobject_cast<FormWindow*>(button->window()) != nullptr) {
+        event->accept();
+        if (event->type() == QEvent::KeyPress) button->animateClick();
+        return true;
+      }
+      const bool in_bar_menu = open_bar_menu_ && qobject_cast<QMenu*>(watched) != nullptr;
+      if (target != nullptr && (in_bar_menu || target->window() == &MainWindow()) &&
+          pressed->modifiers() == Qt::NoModifier) {
+        const std::string name = QKeySequence(pressed->key()).toString(QKeySequence::PortableText).toStdString();
+        const QPoint corner = MainWindow().frameGeometry().topLeft();
+        if (const std::optional<shell::MenuPopup> popup =
+                shell_->StatusBarMenuKey(name, in_bar_menu ? open_bar_menu_ : std::nullopt, corner.x(), corner.y())) {
+          event->accept();
+          if (event->type() == QEvent::KeyPress) {
+            if (in_bar_menu) static_cast<QMenu*>(watched)->hide();
+            OpenBarMenu(*popup, true);
+          }
+          return true;
+        }
+      }
       auto* widget = qobject_cast<QWidget*>(watched);
       if (widget == nullptr || widget->window() != &MainWindow()) break;
       const std::string key = ActionKey(*static_cast<QKeyEvent*>(event));

@@ -131,6 +131,11 @@ class Desktop final : public QObject, public shell::UiServices {
   std::string qt_language_;
   // Where the next file dialog opens: the folder of the last name chosen.
   QString dialog_folder_;
+  // The menu of the menu bar that is open, if one is.
+  std::optional<shell::MenuBarMenu> open_bar_menu_;
+  // Opens a menu of the menu bar where the shell places it; from the
+  // keyboard, with its first item active.
+  void OpenBarMenu(const shell::MenuPopup& popup, bool from_keyboard);
 };
 
 }  // namespace zorvan::desktop

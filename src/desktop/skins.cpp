@@ -56,7 +56,7 @@ constexpr Theme kThemes[] = {
      "QHeaderView::section { color: #ffffff; border: 0; border-right: 1px solid #0a121f; padding: 2px 4px;"
      " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #3d6aa8, stop:1 #1f3d66); }"},
     {"Metropolis UI Blue", ":/skins/metropolis.svg", "#1d2b3a", "#ffffff", "#14202c", "#192634", "#ffffff",
-     "#1e5fa8", "#ffffff", "#1e90ff", "#ffffff", "#7a8a9c",
+     "#1e5fa8", "#ffffff", "#1e90ff", "#ffffff", "#b4c2d1",
      "QPushButton { border: 0; padding: 4px 10px; color: #ffffff; background: #1e5fa8; }"
      "QPushButton:hover { background: #2a74c7; }"
      "QPushButton:pressed { background: #174c88; }"
@@ -75,7 +75,12 @@ struct Plain {
 const Plain& PlainLook() {
   static const Plain plain = [] {
     QStyle* style = QApplication::style();
-    return Plain{style->name(), style->standardPalette()};
+    QPalette palette = style->standardPalette();
+    // Disabled text in the system's grey, dimmer than the text but still
+    // read (the style's own is too pale to read on its ground).
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+      palette.setColor(QPalette::Disabled, role, QColor(0x6d, 0x6d, 0x6d));
+    return Plain{style->name(), palette};
   }();
   return plain;
 }

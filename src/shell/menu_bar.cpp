@@ -1,5 +1,7 @@
 #include "shell/menu_bar.h"
 
+#include <array>
+
 #include "text/utf16.h"
 
 namespace zorvan::shell {
@@ -27,15 +29,28 @@ int GapMidpoint(std::u16string_view s, int from) {
 
 int GapMidpoint(std::string_view text, int from) { return GapMidpoint(text::Utf8ToUtf16(text), from); }
 
-MenuBarHit HitTestMenuBar(std::string_view text, int x, const TextWidthFunction& width) {
+namespace {
+
+// The widths w1, w2, w3 of the text up to the gaps after its first three
+// words.
+std::array<int, 3> WordBounds(std::string_view text, const TextWidthFunction& width) {
   const std::u16string s = text::Utf8ToUtf16(text);
   const int c1 = GapMidpoint(s, 1);
   const int c2 = GapMidpoint(s, c1);
   const int c3 = GapMidpoint(s, c2);
   auto prefix_width = [&](int count) { return width(text::Utf16ToUtf8(std::u16string_view(s).substr(0, static_cast<std::size_t>(count)))); };
-  const int w1 = prefix_width(c1);
-  const int w2 = prefix_width(c2);
-  const int w3 = prefix_width(c3);
+  return {prefix_width(c1), prefix_width(c2), prefix_width(c3)};
+}
+
+}  // namespace
+
+MenuBarHit MenuBarWord(std::string_view text, MenuBarMenu menu, const TextWidthFunction& width) {
+  if (menu == MenuBarMenu::Plik) return {menu, 0};
+  return {menu, WordBounds(text, width)[static_cast<std::size_t>(menu) - 1]};
+}
+
+MenuBarHit HitTestMenuBar(std::string_view text, int x, const TextWidthFunction& width) {
+  const auto [w1, w2, w3] = WordBounds(text, width);
   if (x <= w1) return {MenuBarMenu::Plik, 0};
   if (x > w3) return {MenuBarMenu::Pomoc, w3};
   if (x < w2) return {MenuBarMenu::Konfiguracja, w1};

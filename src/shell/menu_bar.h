@@ -43,4 +43,8 @@ int GapMidpoint(std::string_view text, int from);
 // end, so its later regions shrink to nothing.
 MenuBarHit HitTestMenuBar(std::string_view text, int x, const TextWidthFunction& width);
 
+// The region of `menu`'s word, as HitTestMenuBar places a press on it: the
+// menu and where its region starts.
+MenuBarHit MenuBarWord(std::string_view text, MenuBarMenu menu, const TextWidthFunction& width);
+
 }  // namespace zorvan::shell

@@ -133,6 +133,12 @@ class Shell {
   // edge, with the main window's top-left corner at (`window_left`,
   // `window_top`) on the screen: the popup menu to open and where.
   MenuPopup StatusBarMenuMouseDown(MouseButton button, int x, int window_left, int window_top);
+  // The menu bar from the keyboard, as native menu bars are worked: "F10"
+  // opens the first menu; "Left" and "Right" while `open` is showing open
+  // the menu beside it, round the ends. Each opens where a press on its word
+  // would. Nothing for another key.
+  std::optional<MenuPopup> StatusBarMenuKey(std::string_view key, std::optional<MenuBarMenu> open, int window_left,
+                                            int window_top);
 
   // A click on the bottom bar: the maker's web address opens.
   void StatusBarClick();
@@ -191,6 +197,9 @@ class Shell {
     int material = -1, pipe = -1, compensator = -1;
   };
   std::optional<ListPicks> PicksSinceRead() const;
+  // The popup of the menu whose word region `hit` is, below the bar.
+  MenuPopup MenuPopupAt(const MenuBarHit& hit, int window_left, int window_top);
+
   // Selects again, after a language application has rebuilt the lists, what
   // they held: the user's picks, all three by their places, else the list
   // texts last read from a project or state file (the material's and the

@@ -701,6 +701,26 @@ class DesktopTest : public QObject {
     for (QAction* a : file->actions()) items << (a->isSeparator() ? "-" : a->text() + " " + a->shortcut().toString());
     QCOMPARE(items, (QStringList{"Otwórz Ctrl+O", "Zapisz Ctrl+S", "Zapisz jako... ", "Drukuj Ctrl+P", "-",
                                  "Koniec Alt+F4"}));
+
+    // From the keyboard alone: F10 in an edit opens the first menu with its
+    // first item active; Right opens the next one, Left goes back; Escape
+    // closes it and the edit has its text as it was.
+    QMenu* configuration = desktop->MainBinder().MenuOf(main.PopupMenuKonfiguracja);
+    auto* edit = Widget<QLineEdit>("EditTemperaturaMontazu");
+    edit->setFocus();
+    const QString typed = edit->text();
+    QTest::keyClick(edit, Qt::Key_F10);
+    QTRY_VERIFY(file->isVisible());
+    QCOMPARE(file->activeAction(), file->actions().front());
+    QTest::keyClick(file, Qt::Key_Right);
+    QTRY_VERIFY(configuration->isVisible());
+    QVERIFY(!file->isVisible());
+    QTest::keyClick(configuration, Qt::Key_Left);
+    QTRY_VERIFY(file->isVisible());
+    QVERIFY(!configuration->isVisible());
+    QTest::keyClick(file, Qt::Key_Escape);
+    QTRY_VERIFY(!file->isVisible());
+    QCOMPARE(edit->text(), typed);
   }
 
   // The program's run ends, and writes the state file, when the close

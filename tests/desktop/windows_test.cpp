@@ -29,6 +29,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QWindow>
+#include <QAccessible>
 #include <QtTest>
 #include <cmath>
 #include <memory>
@@ -300,8 +301,74 @@ class WindowsTest : public QObject {
                form->Name().c_str());
       const bool modal = form == app->AutorOkno.get() || form == app->FormWyborJezyka.get();
       QCOMPARE(window.windowType(), modal ? Qt::Dialog : Qt::Window);
+      // And a screen reader hears it so.
+      QCOMPARE(QAccessible::queryAccessibleInterface(&window)->role(), modal ? QAccessible::Dialog : QAccessible::Window);
       window.hide();
     }
+    // The language list is named by its label.
+    QAccessibleInterface* list =
+        QAccessible::queryAccessibleInterface(In<QComboBox>(*app->FormWyborJezyka, "ComboBoxJezyk"));
+    QCOMPARE(list->text(QAccessible::Name), QString::fromUtf8(app->FormWyborJezyka->LabelWersjaJezykowa->Caption()));
+  }
+
+  // A label the program colours keeps the look's grey while disabled, in
+  // every look: the language dialog's "Wersja językowa:" under the
+  // automatic box is drawn in the disabled text colour.
+  void disabledLabelsShowAsDisabled() {
+    for (const char* look : {"Windows", "Diamond", "Metropolis UI Blue"}) {
+      QVERIFY(desktop->SetStyle(look).has_value());
+      TFormWyborJezyka& dialog = *app->FormWyborJezyka;
+      QWidget& window = desktop->Window(dialog);
+      dialog.CheckBoxJezykSystemuOperacyjnego->SetChecked(true);
+      dialog.LabelWersjaJezykowa->SetEnabled(false);
+      window.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&window));
+      auto* label = In<QLabel>(dialog, "LabelWersjaJezykowa");
+      QVERIFY(!label->isEnabled());
+      // The text's ink: the colour farthest from the ground.
+      const QImage drawn = label->grab().toImage();
+      const QColor ground = drawn.pixelColor(0, 0);
+      QColor ink = ground;
+      int farthest = 0;
+      for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x) {
+          const QColor c = drawn.pixelColor(x, y);
+          const int d = std::abs(c.red() - ground.red()) + std::abs(c.green() - ground.green()) +
+                        std::abs(c.blue() - ground.blue());
+          if (d > farthest) farthest = d, ink = c;
+        }
+      const QColor disabled = QApplication::palette().color(QPalette::Disabled, QPalette::WindowText);
+      const QColor enabled = QApplication::palette().color(QPalette::Active, QPalette::WindowText);
+      const auto distance = [](const QColor& a, const QColor& b) {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+      };
+      QVERIFY2(distance(ink, disabled) < distance(ink, enabled), qPrintable(QString(look) + ": " + ink.name()));
+      window.hide();
+    }
+    ApplyLook("Windows");
+  }
+
+  // Enter presses the focused button of a secondary window, as in any
+  // dialog: the help window's Close, the about box's button.
+  void enterPressesTheFocusedButton() {
+    app->FormKompensacja->ActionPomoc->Execute();
+    QWidget& help = desktop->Window(*app->FormPOMOC);
+    QVERIFY(help.isVisible());
+    auto* close = In<QPushButton>(*app->FormPOMOC, "BitBtnZamknijPomoc");
+    close->setFocus();
+    QTest::keyClick(close, Qt::Key_Return);
+    QTRY_VERIFY(!help.isVisible());
+    QVERIFY(!app->FormPOMOC->Visible());
+    bool pressed = false;
+    WhileModal([&] {
+      auto* ok = In<QPushButton>(*app->AutorOkno, "BitBtnOK");
+      ok->setFocus();
+      QTest::keyClick(ok, Qt::Key_Enter);
+      pressed = true;
+    });
+    app->FormKompensacja->ActionOProgramie->Execute();
+    QVERIFY(pressed);
+    QTRY_VERIFY(!desktop->Window(*app->AutorOkno).isVisible());
   }
 
   // Shift+Ctrl and a press on the dialog's button bar show the working
@@ -593,10 +660,14 @@ class WindowsTest : public QObject {
             if (label->text().isEmpty() || label->wordWrap() || !label->isVisibleTo(&window)) continue;
             if (label->fontMetrics().horizontalAdvance(label->text()) > label->contentsRect().width())
               faults << where + label->objectName() + " cut: " + label->text();
+            // A disabled label is drawn dimmer, as the look has disabled
+            // text, but can still be read.
             const QPalette p = label->palette();
+            const double needed = label->isEnabled() ? 4.5 : 2.0;
             if (label->objectName() != "LabelBiosLook" &&
-                Contrast(p.color(QPalette::WindowText), p.color(label->backgroundRole())) < 4.5)
-              faults << where + label->objectName() + " unreadable";
+                Contrast(p.color(QPalette::WindowText), p.color(label->backgroundRole())) < needed)
+              faults << where + label->objectName() + (label->isEnabled() ? " unreadable" : " unreadable when disabled") +
+                            QString(" (%1)").arg(Contrast(p.color(QPalette::WindowText), p.color(label->backgroundRole())));
           }
           for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
             const auto* tool = qobject_cast<QToolButton*>(button);

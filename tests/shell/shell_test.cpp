@@ -820,6 +820,27 @@ TEST(MenuBar, PressOpensTheMenuUnderTheWordWithAnyButton) {
   // Measured in the bar's font: the window's face, 10 points, regular.
   ASSERT_FALSE(p.ui.measured_fonts.empty());
   for (const shell::Font& font : p.ui.measured_fonts) EXPECT_EQ(font, (shell::Font{"Tahoma", 10, false}));
+  // From the keyboard: F10 opens the first menu, Left and Right the menu
+  // beside the open one, round the ends, each where its word is pressed.
+  struct Key {
+    const char* key;
+    std::optional<M> open;
+    std::optional<M> opens;
+    int w;
+  };
+  for (const Key& k : {Key{"F10", std::nullopt, M::Plik, 0}, Key{"Right", M::Plik, M::Konfiguracja, 56},
+                       Key{"Right", M::Koszulka, M::Pomoc, 238}, Key{"Right", M::Pomoc, M::Plik, 0},
+                       Key{"Left", M::Plik, M::Pomoc, 238}, Key{"Left", M::Pomoc, M::Koszulka, 161},
+                       Key{"F10", M::Plik, std::nullopt, 0}, Key{"Left", std::nullopt, std::nullopt, 0},
+                       Key{"F9", std::nullopt, std::nullopt, 0}}) {
+    const std::optional<shell::MenuPopup> popup = p.shell->StatusBarMenuKey(k.key, k.open, 100, 200);
+    ASSERT_EQ(popup.has_value(), k.opens.has_value()) << k.key;
+    if (!popup) continue;
+    EXPECT_EQ(popup->which, *k.opens) << k.key;
+    EXPECT_EQ(popup->menu, menus[static_cast<int>(*k.opens)]) << k.key;
+    EXPECT_EQ(popup->x, 100 + 5 + k.w) << k.key;
+    EXPECT_EQ(popup->y, 200 + 53) << k.key;
+  }
   const shell::BarDrawing bar = p.shell->MenuBarDrawing();
   EXPECT_EQ(bar.text, ControlTranslator::kDesignMenuText);
   EXPECT_EQ(bar.brush, forms::Colour::Rgb(0, 74, 147));
