@@ -500,7 +500,9 @@ bool Desktop::eventFilter(QObject* watched, QEvent* event) {
         return true;
       }
       const bool in_bar_menu = open_bar_menu_ && qobject_cast<QMenu*>(watched) != nullptr;
-      if (target != nullptr && (in_bar_menu || target->window() == &MainWindow()) &&
+      const bool bar_key = pressed->key() == Qt::Key_F10 || pressed->key() == Qt::Key_Left ||
+                           pressed->key() == Qt::Key_Right;
+      if (bar_key && target != nullptr && (in_bar_menu || target->window() == &MainWindow()) &&
           pressed->modifiers() == Qt::NoModifier) {
         const std::string name = QKeySequence(pressed->key()).toString(QKeySequence::PortableText).toStdString();
         const QPoint corner = MainWindow().frameGeometry().topLeft();
