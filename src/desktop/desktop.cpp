@@ -486,10 +486,8 @@ bool Desktop::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::ShortcutOverride:
     case QEvent::KeyPress: {
-      // The menu bar's keys: F10 in the main window, Left and Right in one
-      // of its open menus.
       auto* pressed = static_cast<QKeyEvent*>(event);
-      auto* target = qobject_cast<QWidget*>(watched);
+      auto* widget = qobject_cast<QWidget*>(watched);
       // Enter presses the focused button, as in any dialog: the program's
       // windows are no Qt dialogs, whose buttons do so themselves.
       if (auto* button = qobject_cast<QPushButton*>(watched);
@@ -499,10 +497,12 @@ bool Desktop::eventFilter(QObject* watched, QEvent* event) {
         if (event->type() == QEvent::KeyPress) button->animateClick();
         return true;
       }
+      // The menu bar's keys: F10 in the main window, Left and Right in one
+      // of its open menus.
       const bool in_bar_menu = open_bar_menu_ && qobject_cast<QMenu*>(watched) != nullptr;
       const bool bar_key = pressed->key() == Qt::Key_F10 || pressed->key() == Qt::Key_Left ||
                            pressed->key() == Qt::Key_Right;
-      if (bar_key && target != nullptr && (in_bar_menu || target->window() == &MainWindow()) &&
+      if (bar_key && widget != nullptr && (in_bar_menu || widget->window() == &MainWindow()) &&
           pressed->modifiers() == Qt::NoModifier) {
         const std::string name = QKeySequence(pressed->key()).toString(QKeySequence::PortableText).toStdString();
         const QPoint corner = MainWindow().frameGeometry().topLeft();
@@ -516,9 +516,8 @@ bool Desktop::eventFilter(QObject* watched, QEvent* event) {
           return true;
         }
       }
-      auto* widget = qobject_cast<QWidget*>(watched);
       if (widget == nullptr || widget->window() != &MainWindow()) break;
-      const std::string key = ActionKey(*static_cast<QKeyEvent*>(event));
+      const std::string key = ActionKey(*pressed);
       if (key.empty()) break;
       if (event->type() == QEvent::ShortcutOverride) {
         // Claimed as a plain key, so that no edit takes it for itself; the

@@ -58,9 +58,8 @@ std::string ResolvePath(const std::string& name) {
 // spelling. The user chose that spelling, and in a folder that tells case
 // apart another spelling is another project, with its own backup.
 std::string ProjectPath(const std::string& file_name, std::string_view extension) {
-  const std::string_view given(file_name);
   std::error_code ec;
-  if (text::AsciiUpper(given.substr(ExtensionStart(given))) == ".ZRV" && std::filesystem::exists(file_name, ec))
+  if (text::AsciiUpper(ExtractFileExt(file_name)) == ".ZRV" && std::filesystem::exists(file_name, ec))
     return extension == ".ZRV" ? file_name : ChangeFileExt(file_name, extension);
   return ResolvePath(ChangeFileExt(file_name, extension));
 }
@@ -163,9 +162,8 @@ namespace {
 // version as the older one, and the next save then replaced the backup,
 // the only copy of the older.
 std::string ReadPath(const std::string& file_name) {
-  const std::string_view given(file_name);
   std::error_code ec;
-  if (text::AsciiUpper(given.substr(ExtensionStart(given))) == ".BAK" && std::filesystem::is_regular_file(file_name, ec))
+  if (text::AsciiUpper(ExtractFileExt(file_name)) == ".BAK" && std::filesystem::is_regular_file(file_name, ec))
     return file_name;
   return ProjectPath(file_name, ".ZRV");
 }

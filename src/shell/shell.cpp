@@ -394,28 +394,27 @@ MenuPopup Shell::MenuPopupAt(const MenuBarHit& hit, int window_left, int window_
   return {hit.menu, menus[static_cast<int>(hit.menu)], window_left + 5 + hit.offset, window_top + 53};
 }
 
+TextWidthFunction Shell::MenuBarTextWidth() {
+  return [this, font = MenuBarFont()](std::string_view text) { return services_.TextWidth(text, font); };
+}
+
 MenuPopup Shell::StatusBarMenuMouseDown(MouseButton /*any button*/, int x, int window_left, int window_top) {
-  const Font font = MenuBarFont();
-  const MenuBarHit hit = HitTestMenuBar(app_.translator.StatusMenuText, x,
-                                        [this, &font](std::string_view text) { return services_.TextWidth(text, font); });
-  return MenuPopupAt(hit, window_left, window_top);
+  return MenuPopupAt(HitTestMenuBar(app_.translator.StatusMenuText, x, MenuBarTextWidth()), window_left, window_top);
 }
 
 std::optional<MenuPopup> Shell::StatusBarMenuKey(std::string_view key, std::optional<MenuBarMenu> open,
                                                  int window_left, int window_top) {
   constexpr int kMenus = 4;
-  int menu = 0;
-  if (key == "F10" && !open) {
+  int menu;
+  if (key == "F10" && !open)
     menu = 0;
-  } else if ((key == "Left" || key == "Right") && open) {
+  else if ((key == "Left" || key == "Right") && open)
     menu = (static_cast<int>(*open) + (key == "Right" ? 1 : kMenus - 1)) % kMenus;
-  } else {
+  else
     return std::nullopt;
-  }
-  const Font font = MenuBarFont();
-  const MenuBarHit word = MenuBarWord(app_.translator.StatusMenuText, static_cast<MenuBarMenu>(menu),
-                                      [this, &font](std::string_view text) { return services_.TextWidth(text, font); });
-  return MenuPopupAt(word, window_left, window_top);
+  return MenuPopupAt(
+      MenuBarWord(app_.translator.StatusMenuText, static_cast<MenuBarMenu>(menu), MenuBarTextWidth()),
+      window_left, window_top);
 }
 
 void Shell::StatusBarClick() { services_.OpenUrl(settings_.WebAddress); }

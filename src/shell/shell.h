@@ -199,6 +199,8 @@ class Shell {
   std::optional<ListPicks> PicksSinceRead() const;
   // The popup of the menu whose word region `hit` is, below the bar.
   MenuPopup MenuPopupAt(const MenuBarHit& hit, int window_left, int window_top);
+  // Widths of texts in the menu bar's font, as the view measures them.
+  TextWidthFunction MenuBarTextWidth();
 
   // Selects again, after a language application has rebuilt the lists, what
   // they held: the user's picks, all three by their places, else the list
