@@ -98,12 +98,24 @@ QStringList NameFilters(const std::vector<shell::FileFilter>& filters) {
   return list;
 }
 
+// Whether the user lets the save replace `file`, which exists: the file
+// dialog's own question, in Qt's words and the user's language.
+bool MayReplace(QFileDialog& dialog, const QString& file) {
+  return QMessageBox::warning(&dialog, dialog.windowTitle(),
+                              QFileDialog::tr("%1 already exists.\nDo you want to replace it?")
+                                  .arg(QDir::toNativeSeparators(QFileInfo(file).fileName())),
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
+
 // The file dialog, opening or saving, in `folder`, which becomes the folder
 // of the name chosen; the chosen name, or nothing on Cancel. Choosing a file
 // that exists to save over is asked about first: the backup the save keeps
-// lasts only until the next save.
+// lasts only until the next save. The dialog asks about the name chosen;
+// where the save replaces another file (`saved_file` of the name: the
+// project of another spelling, or of the name with another extension), that
+// one is asked about once the name is chosen, and No opens the dialog again.
 std::optional<std::string> AskFileName(QFileDialog::AcceptMode mode, const std::vector<shell::FileFilter>& filters,
-                                       QString& folder) {
+                                       QString& folder, const shell::UiServices::SavedFile& saved_file = {}) {
   QFileDialog dialog(QApplication::activeWindow());
   dialog.setObjectName(mode == QFileDialog::AcceptOpen ? "OpenDialog" : "SaveDialog");
   dialog.setAcceptMode(mode);
@@ -115,11 +127,21 @@ std::optional<std::string> AskFileName(QFileDialog::AcceptMode mode, const std::
   if (mode == QFileDialog::AcceptSave && !filters.empty() && filters.front().pattern.rfind("*.", 0) == 0)
     dialog.setDefaultSuffix(Q(filters.front().pattern.substr(2)));
   dialog.setDirectory(folder);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  const QString name = dialog.selectedFiles().front();
-  if (name.isEmpty()) return std::nullopt;
-  folder = QFileInfo(name).absolutePath();
-  return name.toStdString();
+  for (;;) {
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    const QString name = dialog.selectedFiles().front();
+    if (name.isEmpty()) return std::nullopt;
+    if (saved_file) {
+      const QFileInfo replaced(QString::fromStdString(saved_file(name.toStdString())));
+      if (replaced.exists() && replaced.absoluteFilePath() != QFileInfo(name).absoluteFilePath() &&
+          !MayReplace(dialog, replaced.filePath())) {
+        dialog.selectFile(name);
+        continue;
+      }
+    }
+    folder = QFileInfo(name).absolutePath();
+    return name.toStdString();
+  }
 }
 
 // Where the first file dialog opens: the user's documents, else the home
@@ -612,8 +634,9 @@ std::optional<std::string> Desktop::OpenFileName(const std::vector<shell::FileFi
   return AskFileName(QFileDialog::AcceptOpen, filters, dialog_folder_);
 }
 
-std::optional<std::string> Desktop::SaveFileName(const std::vector<shell::FileFilter>& filters) {
-  return AskFileName(QFileDialog::AcceptSave, filters, dialog_folder_);
+std::optional<std::string> Desktop::SaveFileName(const std::vector<shell::FileFilter>& filters,
+                                                 const SavedFile& saved_file) {
+  return AskFileName(QFileDialog::AcceptSave, filters, dialog_folder_, saved_file);
 }
 
 namespace {

@@ -89,7 +89,8 @@ class Desktop final : public QObject, public shell::UiServices {
   bool AskYesNo(const std::string& title, const std::string& text) override;
   void ShowMessage(const std::string& text) override;
   std::optional<std::string> OpenFileName(const std::vector<shell::FileFilter>& filters) override;
-  std::optional<std::string> SaveFileName(const std::vector<shell::FileFilter>& filters) override;
+  std::optional<std::string> SaveFileName(const std::vector<shell::FileFilter>& filters,
+                                          const SavedFile& saved_file) override;
   PrintResult PrintReport(const report::Page& page, const report::MakerTexts& maker, std::string& error) override;
   PrintResult PrintDocument(const std::string& job_name, const std::vector<std::string>& lines,
                             const std::vector<bool>& bold, std::string& error) override;

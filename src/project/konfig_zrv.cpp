@@ -144,7 +144,7 @@ bool SaveProjectFile(const ProjectWindows& w, const std::string& file_name, std:
                  " MiB, more than can be opened";
       return false;
     }
-    const std::string path = ProjectPath(file_name, ".ZRV");
+    const std::string path = ProjectFileFor(file_name);
     const std::string backup = ProjectPath(file_name, ".BAK");
     return platform::ReplaceFile(path, document, backup, error, on_step);
   } catch (const std::exception& e) {
@@ -152,6 +152,8 @@ bool SaveProjectFile(const ProjectWindows& w, const std::string& file_name, std:
     return false;
   }
 }
+
+std::string ProjectFileFor(const std::string& file_name) { return ProjectPath(file_name, ".ZRV"); }
 
 namespace {
 

@@ -76,6 +76,12 @@ std::vector<std::string> ProjectLines(const ProjectWindows& w);
 bool SaveProjectFile(const ProjectWindows& w, const std::string& file_name, std::string* error = nullptr,
                      const platform::ReplaceStepHook& on_step = {});
 
+// The file that SaveProjectFile(w, file_name) writes: the name with its
+// extension replaced by ".ZRV", found without regard to case, or the name
+// itself where it is an existing project file. It may be another spelling
+// than the name the user gave, or another file altogether.
+std::string ProjectFileFor(const std::string& file_name);
+
 // Reads the project file `file_name` (extension replaced by ".ZRV") into the
 // inputs, each input's change handler running as typing would. False, with
 // nothing changed and `error` set when given, when the file cannot be read

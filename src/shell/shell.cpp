@@ -246,7 +246,7 @@ void Shell::ActionZapiszExecute() {
 }
 
 void Shell::ActionZapiszJakoExecute() {
-  const std::optional<std::string> name = services_.SaveFileName(ProjectFileFilters());
+  const std::optional<std::string> name = services_.SaveFileName(ProjectFileFilters(), &ProjectFileFor);
   if (!name) return;
   // The name as given is kept, extension and all; every save writes the
   // ".ZRV" file of its base name.

@@ -10,6 +10,7 @@
 // more: a method never calls back into the shell except where it says so.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -60,10 +61,15 @@ class UiServices {
   // in (at first the user's documents). Returns the name the user chose or
   // typed, exactly as the dialog gives it, or nothing on Cancel. The save
   // dialog gives a name typed without an extension the first filter's, and
-  // asks before a file of that name is saved over: the shell's backup lasts
-  // one save.
+  // asks before an existing file is saved over: the shell's backup lasts
+  // one save. The file a save under a name replaces is `saved_file` of the
+  // name, which may be another spelling or another extension than the name
+  // chosen; the question names that file, and No leaves the dialog to
+  // choose again.
+  using SavedFile = std::function<std::string(const std::string& name)>;
   virtual std::optional<std::string> OpenFileName(const std::vector<FileFilter>& filters) = 0;
-  virtual std::optional<std::string> SaveFileName(const std::vector<FileFilter>& filters) = 0;
+  virtual std::optional<std::string> SaveFileName(const std::vector<FileFilter>& filters,
+                                                  const SavedFile& saved_file) = 0;
 
   // Shows the system's print dialog owned by the main window, the default
   // printer chosen (nothing else preset; the number of copies is not used),

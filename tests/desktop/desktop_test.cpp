@@ -543,6 +543,15 @@ class DesktopTest : public QObject {
     answer = dir->filePath("nowy");
     app->FormKompensacja->ActionZapiszJako->Execute();
     QVERIFY(QFile::exists(dir->filePath("nowy.ZRV")));
+    // Another spelling, or another type: the save would write the existing
+    // project, which the question names; No opens the dialog again, which
+    // is then left.
+    for (const char* other : {"ISTNIEJE.zrv", "istnieje.txt"}) {
+      answer = dir->filePath(other);
+      app->FormKompensacja->ActionZapiszJako->Execute();
+      QCOMPARE(questions.size(), 2);
+      QVERIFY2(questions.takeLast().contains("istnieje.ZRV"), other);
+    }
     folders.clear();
     app->FormKompensacja->ActionZapiszJako->Execute();
     delete poll;

@@ -52,7 +52,12 @@ class FakeUi final : public shell::UiServices {
   std::optional<std::string> OpenFileName(const std::vector<shell::FileFilter>& filters) override {
     return Dialog("open", filters, open_names);
   }
-  std::optional<std::string> SaveFileName(const std::vector<shell::FileFilter>& filters) override {
+  // The file a save under a name replaces, as the shell last told the save
+  // dialog.
+  SavedFile saved_file;
+  std::optional<std::string> SaveFileName(const std::vector<shell::FileFilter>& filters,
+                                          const SavedFile& saved) override {
+    saved_file = saved;
     return Dialog("save", filters, save_names);
   }
   // What the print dialog and the printer do, in order: Printed, Cancelled

@@ -143,6 +143,25 @@ TEST(Save, AfterSaveAsSaveWritesTheSameNameSilently) {
   EXPECT_EQ(FileLines(p.dir.Path("plan.ZRV"))[5], "odcinek C");
 }
 
+// The save dialog asks about the file the save replaces, which is not
+// always the name chosen: an existing project of another spelling, or the
+// project beside a name of another type.
+TEST(Save, TheSaveDialogKnowsWhichFileTheSaveReplaces) {
+  Program p;
+  p.StartReady();
+  const std::string existing = p.dir.Path("PLAN.zrv");
+  std::ofstream(existing) << "stary\n";
+  const std::string typed = p.dir.Path("plan.txt");
+  p.ui.save_names = {typed};
+  p.main->EditWykonal->SetText("nowy");
+  p.main->MenuZapiszJako->Execute();
+  ASSERT_TRUE(p.ui.saved_file);
+  EXPECT_EQ(p.ui.saved_file(typed), existing);
+  EXPECT_EQ(FileLines(existing)[2], "nowy");
+  EXPECT_EQ(p.ui.saved_file(p.dir.Path("plan.ZRV")), existing);
+  EXPECT_EQ(p.ui.saved_file(p.dir.Path("inny")), p.dir.Path("inny.ZRV"));
+}
+
 TEST(Save, FailuresNameTheFileAndKeepTheProjectName) {
   Program p;
   p.StartReady();
