@@ -69,6 +69,8 @@ class Binder : public QObject {
   // has changed the colours its system colours stand for and, repolishing
   // every widget under its style sheet, given back the fonts from before.
   void RefreshLook();
+  // Stops showing the model's changes; the widgets keep what they show.
+  void Detach() { subscription_.Reset(); }
 
  private:
   void Bind(forms::Component& component, QObject& object);

@@ -41,7 +41,9 @@
 #include <cerrno>
 #include <csignal>
 #include <cmath>
+#include <cstdlib>
 #include <map>
+#include <utility>
 #include <ui_autor_okno.h>
 #include <ui_form_kompensacja.h>
 #include <ui_form_pomoc.h>
@@ -414,6 +416,9 @@ namespace {
 // event loop: a signal handler may do little more than write a byte.
 int g_termination_pipe = -1;
 
+// The program whose run is under way, for the process's exit.
+Desktop* g_running = nullptr;
+
 void OnTerminationSignal(int) {
   const char byte = 1;
   const int saved = errno;
@@ -423,7 +428,19 @@ void OnTerminationSignal(int) {
 
 }  // namespace
 
+void Desktop::SaveStateAtExit() {
+  Desktop* running = std::exchange(g_running, nullptr);
+  if (running == nullptr) return;
+  for (auto& [form, binder] : running->binders_) binder->Detach();
+  running->app_.SaveStateFile();
+}
+
 int Desktop::Run() {
+  // Registered once the application's own objects exist, so that it runs
+  // before they are torn down at the exit. It touches the model and the
+  // file system only.
+  static const bool at_exit = std::atexit(&Desktop::SaveStateAtExit) == 0;
+  if (at_exit) g_running = this;
   // Leaves every event loop, a modal dialog's too: a quit request would be
   // refused by the secondary windows, which close only through the shell.
   OnMainWindowClosed = [] { QCoreApplication::exit(0); };
@@ -449,6 +466,7 @@ int Desktop::Run() {
   }
   Start();
   const int result = QApplication::exec();
+  g_running = nullptr;
   if (termination) {
     for (int signal : caught) std::signal(signal, SIG_DFL);
     termination.reset();

@@ -66,6 +66,10 @@ class Desktop final : public QObject, public shell::UiServices {
   // main window or the system asks the program to end (SIGTERM, SIGHUP,
   // SIGINT: a logout, a shutdown, Ctrl+C in its terminal), then the
   // shell's end, which writes the state file. The event loop's result.
+  // Where the process ends inside the run (Qt ends it with exit() when the
+  // display goes away, as when the X server ends with the session), the
+  // state file is still written, without a message: there is no screen to
+  // show one on.
   int Run();
 
   shell::Shell& GetShell() { return *shell_; }
@@ -108,6 +112,9 @@ class Desktop final : public QObject, public shell::UiServices {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The state file written from the process's exit, by the model alone:
+  // the widgets no longer follow it, since Qt may already be partly gone.
+  static void SaveStateAtExit();
   void AddWindow(forms::Form& form, std::unique_ptr<FormWindow> window);
   // Moves `form`'s window to where it opens the first time it is shown.
   void PlaceOnFirstShow(const forms::Form& form, FormWindow& window);

@@ -799,6 +799,46 @@ class DesktopTest : public QObject {
     }
   }
 
+  // Qt ends the process with exit() from its event loop when the display
+  // goes away (the X server ends with the session): the inputs still reach
+  // the state file. Shown by a second run of this test program whose event
+  // loop calls exit() as Qt does.
+  void runEndedByExitStillWritesTheStateFile() {
+    constexpr const char* kChildDirectory = "ZORVAN_TEST_EXIT_IN_RUN";
+    if (qEnvironmentVariableIsSet(kChildDirectory)) {
+      const QString given = qEnvironmentVariable(kChildDirectory);
+      // The process ends without the fixture's clean-up.
+      dir->remove();
+      QVERIFY(QDir::setCurrent(given));
+      StartupOptions options;
+      options.program_directory = given.toStdString() + "/";
+      options.decimal_separator = '.';
+      options.lcid = 1045;
+      options.state_file = true;
+      QVERIFY(test::StartProgram(options, app, desktop));
+      auto* edit = Widget<QLineEdit>("EditLL1");
+      edit->selectAll();
+      QTest::keyClicks(edit, "47");
+      QTimer::singleShot(0, [] { std::exit(1); });
+      desktop->Run();
+      QFAIL("the run outlived exit()");
+    }
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(kChildDirectory, dir->path());
+    // What the run leaves on the heap at such an exit is no leak.
+    environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":detect_leaks=0");
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), {"runEndedByExitStillWritesTheStateFile"});
+    QVERIFY(child.waitForFinished(120000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 1);
+    QFile state(dir->filePath("ZORVAN.ZRV"));
+    QVERIFY(state.open(QIODevice::ReadOnly));
+    QVERIFY(state.readAll().contains("\n47\\par"));
+  }
+
   // The state file the window writes at its end is read by the headless
   // calculator, which computes from it what the window shows.
   void stateFileOfTheWindowGoesToTheCalculator() {
