@@ -87,11 +87,14 @@ void TFormKompensacja::Recalculate(int TabIndex) {
           found = &m;
           break;
         }
-    if (found) {
-      _E = found->e;
-      _at = found->t;
-      _gw = found->g;
-    }
+    // Without a material there is no modulus and no expansion: forces of
+    // zero would read as a pipe that needs no anchor. A project naming a
+    // material the catalogue does not hold (another catalogue, no
+    // catalogue at all) stops here.
+    if (!found) return ShowCalcError(LabelMaterialPrzewodu->Caption() + " ?");
+    _E = found->e;
+    _at = found->t;
+    _gw = found->g;
 
     _temp = ObliczeniowaRoznicaTemperatur;
     if (_temp < 0) return ShowCalcError(LabelRoznicaTemperatur->Caption() + "<0");

@@ -217,8 +217,11 @@ int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     };
     Application app(startup);
     window = app.FormKompensacja.get();
-    if (options.catalogue && !app.CatalogueLoaded()) {
-      err << "zorvan-calc: cannot read the catalogue \"" << *options.catalogue
+    // The window starts without its catalogue and says why; a calculation
+    // without one has no material to compute with.
+    if (!app.CatalogueLoaded()) {
+      err << "zorvan-calc: cannot read the catalogue \""
+          << (options.catalogue ? *options.catalogue : app.ProgramDirectory() + Catalogue::kFileName)
           << "\": " << app.catalogue.LoadError << '\n';
       return 2;
     }

@@ -294,15 +294,18 @@ TEST(Recalculate, ListsOutOfStepWithTheCatalogueStillStop) {
   EXPECT_EQ(c.form.ComboBoxMieszek->Items(), compensators);
 }
 
-TEST(Recalculate, WithoutAMatchingMaterialForcesAreZero) {
-  Calc c(kWorkedExample);
-  c.Compute(3);  // finds the material: allowable 120
-  OnlyItem(c.form.ComboBoxRura, ListItem("Inny: rura", 114.3, 3.6, 100, true, '.'));
-  EXPECT_EQ(c.Compute(3), "");
-  EXPECT_EQ(c.Row(3, 2), "0");
-  EXPECT_EQ(c.Row(3, 4), "0.000");
-  EXPECT_EQ(c.Row(3, 5), "0");
-  EXPECT_DOUBLE_EQ(c.form._gw, 120);  // kept from the previous calculation
+// A pipe item naming a material the catalogue does not hold (a project
+// read with another catalogue, or with none) has no modulus and no
+// expansion: every tab stops rather than show forces of zero.
+TEST(Recalculate, WithoutAMatchingMaterialEveryTabStops) {
+  for (const std::string_view catalogue : {kWorkedExample, std::string_view("")})
+    for (int tab = 0; tab < 6; ++tab) {
+      Calc c(catalogue);
+      OnlyItem(c.form.ComboBoxRura, ListItem("Inny: rura", 114.3, 3.6, 100, true, '.'));
+      OnlyItem(c.form.ComboBoxMieszek, ListItem("K: DN100", 100, 100, 100, true, '.'));
+      EXPECT_EQ(c.Compute(tab), "Materiał przewodu ?") << tab << " " << catalogue.size();
+      for (int row = 1; row <= 8; ++row) EXPECT_EQ(c.Row(tab, row), "") << tab << " row " << row;
+    }
 }
 
 TEST(Recalculate, FloatingPointFaultShowsFemAndKeepsEarlierRows) {

@@ -481,6 +481,18 @@ TEST(ZorvanCalc, CatalogueThatIsNoFileIsRefusedAtOnce) {
   }
 }
 
+// Without the catalogue beside the program there is no material to compute
+// with: the run stops, as with a catalogue named on the command line.
+TEST(ZorvanCalc, MissingCatalogueBesideTheProgramIsStatus2) {
+  test::ShippedCopy program;
+  std::filesystem::remove(program.dir.Path("ZORVANFIXDAT.TXT"));
+  const Outcome r = Calc({"--tab", "all"}, program.dir.Dir());
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err.rfind("zorvan-calc: cannot read the catalogue \"", 0), 0u) << r.err;
+  EXPECT_NE(r.err.find("ZORVANFIXDAT.TXT\": "), std::string::npos) << r.err;
+}
+
 // A name without a base would be saved as a hidden ".ZRV".
 TEST(ZorvanCalc, SaveNeedsANameWithABase) {
   test::TempDir dir;
