@@ -363,6 +363,36 @@ TEST(FrameModels, SymmetricArrangementsLoadBothFixedPointsAlike) {
   }
 }
 
+// The double Z's effectiveness is that of its more heavily loaded fixed
+// point, whichever span is drawn first: 100 - F * 100 / F0, F the larger of
+// rows 1 and 2 and F0 the force of the fully restrained pipe.
+TEST(FrameModels, DoubleZEffectivenessIsTheLoadedFixedPointsEitherWayRound) {
+  test::Calc c(test::kWorkedExample);
+  ASSERT_EQ(c.Compute(kTabNoCompensation), "");
+  const std::vector<double> restrained = RowNumbers(c.Row(kTabNoCompensation, 2));
+  ASSERT_EQ(restrained.size(), 1u);
+  c.Set("Edit2Zls", "0.2");
+  c.Set("Edit2ZH", "0.4");
+  c.Set("Edit2ZB", "0.4");
+  std::string first_way;
+  for (const auto& [l1, l2] : {std::pair{"0.6", "99"}, std::pair{"99", "0.6"}}) {
+    SCOPED_TRACE(std::string("L1 ") + l1 + ", L2 " + l2);
+    c.Set("Edit2ZL1", l1);
+    c.Set("Edit2ZL2", l2);
+    ASSERT_EQ(c.Compute(kTabDoubleZ), "");
+    const std::vector<double> f1 = RowNumbers(c.Row(kTabDoubleZ, 1)), f2 = RowNumbers(c.Row(kTabDoubleZ, 2));
+    ASSERT_EQ(f1.size() + f2.size(), 2u);
+    ASSERT_GT(std::max(f1[0], f2[0]), 2 * std::min(f1[0], f2[0]));
+    char expected[16];
+    std::snprintf(expected, sizeof expected, "%.0f", 100 - std::max(f1[0], f2[0]) * 100 / restrained[0]);
+    EXPECT_EQ(c.Row(kTabDoubleZ, 7), expected);
+    if (first_way.empty())
+      first_way = c.Row(kTabDoubleZ, 7);
+    else
+      EXPECT_EQ(c.Row(kTabDoubleZ, 7), first_way);
+  }
+}
+
 TEST(FrameModels, DoubleZDisplacementRowShowsBothLegs) {
   test::Calc c(test::kWorkedExample);
   c.Set("Edit2ZL2", "20");

@@ -4,6 +4,7 @@
 // the second fixed point. On each run at height 0 the point ls from the loop
 // leg is held against rotation; the four corners carry the thermal pushes.
 
+#include <cmath>
 #include <tuple>
 
 #include "calc/form_kompensacja.h"
@@ -61,7 +62,12 @@ void TFormKompensacja::ObliczeniaKompensacja2Z() {
   SetRow(table, 2, ForceText((_Ft - model.N[8]) * 1000));
   SetRow(table, 3, DisplacementText(model.Displacement[7]) + " ; " + DisplacementText(-model.Displacement[19]));
   table->SetCurrentCell(1, 3);
-  EffectivenessRow(f, table, model.N[1]);
+  // The effectiveness of the more heavily loaded fixed point, as on the L
+  // tab: with the first one's alone, the same frame drawn the other way
+  // round showed another figure, and a long first span hid the loaded
+  // second fixed point (and the warning of a poor compensation) behind a
+  // lightly loaded first one.
+  EffectivenessRow(f, table, std::fabs(model.N[8]) <= std::fabs(model.N[1]) ? model.N[8] : model.N[1]);
   frame::ReleaseFrameModel(model);
 }
 

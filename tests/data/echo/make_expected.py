@@ -235,8 +235,10 @@ def double_z_frame(ls, H, B, L1, L2):
 def double_z_rows(u, forces, sigma, H, L1, L2):
     N1, N8 = forces[0][0], forces[7][0]
     stress, use, reduction = common_rows(sigma)
+    # The effectiveness at the more heavily loaded fixed point.
+    smaller = N8 if abs(N8) <= abs(N1) else N1
     return [grouped((FT - N1) * 1000), grouped((FT - N8) * 1000), whole(u[6] * 1000) + " ; " + whole(-u[18] * 1000),
-            stress, use, fixed(L1 + L2 + 2 * H, 0, 1), whole(100 - (FT - N1) * 100 / FT), reduction]
+            stress, use, fixed(L1 + L2 + 2 * H, 0, 1), whole(100 - (FT - smaller) * 100 / FT), reduction]
 
 
 def solved(nodes, flags, loads):
