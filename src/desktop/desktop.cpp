@@ -432,7 +432,7 @@ void Desktop::SaveStateAtExit() {
   Desktop* running = std::exchange(g_running, nullptr);
   if (running == nullptr) return;
   for (auto& [form, binder] : running->binders_) binder->Detach();
-  running->app_.SaveStateFile();
+  running->shell_->SaveState();
 }
 
 int Desktop::Run() {
@@ -447,10 +447,14 @@ int Desktop::Run() {
   int pipe_ends[2];
   std::unique_ptr<QSocketNotifier> termination;
   std::vector<int> caught;
+  bool ended_by_the_system = false;
   if (pipe2(pipe_ends, O_CLOEXEC | O_NONBLOCK) == 0) {
     g_termination_pipe = pipe_ends[1];
     termination = std::make_unique<QSocketNotifier>(pipe_ends[0], QSocketNotifier::Read);
-    connect(termination.get(), &QSocketNotifier::activated, this, [] { QCoreApplication::exit(0); });
+    connect(termination.get(), &QSocketNotifier::activated, this, [&ended_by_the_system] {
+      ended_by_the_system = true;
+      QCoreApplication::exit(0);
+    });
     struct sigaction action {};
     action.sa_handler = OnTerminationSignal;
     sigemptyset(&action.sa_mask);
@@ -474,7 +478,8 @@ int Desktop::Run() {
     close(pipe_ends[1]);
     g_termination_pipe = -1;
   }
-  shell_->Shutdown();
+  // Ended by the system, the program must end: a logout waits for no box.
+  shell_->Shutdown(!ended_by_the_system);
   return result;
 }
 

@@ -120,8 +120,13 @@ void Shell::CloseWindow(forms::Form& window) {
 void Shell::ShowModal(forms::Form& window) {
   window.Show();
   services_.ShowModal(window);
-  // However the view's modal loop ended, the window is closed now.
-  window.SetVisible(false);
+  // However the view's modal loop ended, the window is closed now. Ended
+  // with the window still open (the program is ending), it was left as a
+  // close of the window leaves it: the language dialog by its Cancel.
+  if (window.Visible())
+    CloseRequested(window);
+  else
+    window.SetVisible(false);
 }
 
 bool Shell::CloseRequested(forms::Form& window) {
@@ -143,11 +148,17 @@ bool Shell::CloseMainWindow() {
   return true;
 }
 
-void Shell::Shutdown() {
+bool Shell::SaveState() {
+  // What the user did not confirm does not outlive the run.
+  if (app_.FormWyborJezyka->Visible()) app_.FormWyborJezyka->BitBtn1AnulujClick();
+  return app_.SaveStateFile();
+}
+
+void Shell::Shutdown(bool tell_user) {
   // The inputs wait for the next start in the state file. Where it cannot be
   // written (a program folder installed for all users), the user is told
   // now rather than finding the inputs gone at the next start.
-  if (!app_.SaveStateFile()) {
+  if (!SaveState() && tell_user) {
     std::error_code ec;
     const std::filesystem::path state = std::filesystem::absolute(std::string(kStateFileName), ec);
     services_.ShowMessage(Messages().BladZapisuPliku->Caption() + ": " +

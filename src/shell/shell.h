@@ -154,8 +154,14 @@ class Shell {
 
   // The end of the program, after the main window has closed: the state
   // file is saved, as the working window's destruction saves it, then the
-  // skin in force, as the main window's destruction stores it.
-  void Shutdown();
+  // skin in force, as the main window's destruction stores it. A state file
+  // that cannot be written is reported when `tell_user` is set; the system
+  // ending the program (a logout) waits for no answer.
+  void Shutdown(bool tell_user = true);
+  // Saves the state file as the end of the program does, and nothing else;
+  // a language dialog still open is left by its Cancel. True when written
+  // (or when the run keeps no state file).
+  bool SaveState();
 
   // A click on the about box's panel or its picture: a new mail to the
   // maker ("mailto:" and the maker's address).

@@ -799,6 +799,26 @@ class DesktopTest : public QObject {
     }
   }
 
+  // Ended by the system, the program ends even where the state file cannot
+  // be written (a program folder installed for all users): a box waiting
+  // for an answer would keep a logout waiting.
+  void runEndedByTheSystemWaitsForNoAnswer() {
+    Start(true);
+    QVERIFY(QDir(dir->path()).mkdir("ZORVAN.ZRV"));
+    QStringList boxes;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, [&boxes] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        boxes << box->text();
+        box->accept();
+      }
+    });
+    answer.start(10);
+    QTimer::singleShot(0, [] { std::raise(SIGTERM); });
+    QCOMPARE(desktop->Run(), 0);
+    QCOMPARE(boxes, QStringList());
+  }
+
   // Qt ends the process with exit() from its event loop when the display
   // goes away (the X server ends with the session): the inputs still reach
   // the state file. Shown by a second run of this test program whose event

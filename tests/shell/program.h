@@ -2,14 +2,37 @@
 // The whole program under its shell, started on copies of the shipped
 // catalogue and language files, with a scripted desktop.
 
+#include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/application.h"
 #include "fake_ui.h"
+#include "platform/byte_source.h"
+#include "project/text_document.h"
 #include "shell/shell.h"
 #include "support/shipped_copy.h"
 
 namespace zorvan::test {
+
+// The working directory `dir` while it lives (the state file is the
+// working directory's).
+struct InDirectory {
+  explicit InDirectory(const std::string& dir) : previous(std::filesystem::current_path()) {
+    std::filesystem::current_path(dir);
+  }
+  ~InDirectory() { std::filesystem::current_path(previous); }
+  std::filesystem::path previous;
+};
+
+// The lines of a project file as any reader of the document sees them.
+inline std::vector<std::string> FileLines(const std::string& path) {
+  FileSource source(path);
+  std::vector<std::string> lines;
+  EXPECT_TRUE(source.IsOpen() && project::ReadDocument(source, lines)) << path;
+  return lines;
+}
 
 struct ShellProgram : ShippedCopy {
   // A start of the program with the settings `ui` holds; with `state_file`

@@ -24,19 +24,8 @@ using Log = std::vector<std::string>;
 constexpr const char* kCloseQuestion = "ask Zapytanie | Zakończyć pracę programu?";
 constexpr const char* kOpenQuestion = "ask Zapytanie | Czy usunąć poprzednie dane?";
 
-struct InDirectory {
-  explicit InDirectory(const std::string& dir) : previous(fs::current_path()) { fs::current_path(dir); }
-  ~InDirectory() { fs::current_path(previous); }
-  fs::path previous;
-};
-
-// The lines of a project file as any reader of the document sees them.
-std::vector<std::string> FileLines(const std::string& path) {
-  FileSource source(path);
-  std::vector<std::string> lines;
-  EXPECT_TRUE(source.IsOpen() && project::ReadDocument(source, lines)) << path;
-  return lines;
-}
+using test::FileLines;
+using test::InDirectory;
 
 struct Program : test::ShellProgram {
   // Started, Polish applied by the first idle step, and a material, a pipe
@@ -290,6 +279,10 @@ TEST(Idle, AStateFileThatCannotBeWrittenIsReportedAtTheEnd) {
     p.shell->Shutdown();
     const std::string path = (fs::current_path() / "ZORVAN.ZRV").string();
     EXPECT_EQ(p.ui.log, state_file ? Log{"message Błąd zapisu pliku: " + path} : Log{});
+    // Ended by the system (a logout), the program shows nothing to wait on.
+    p.ui.log.clear();
+    p.shell->Shutdown(false);
+    EXPECT_EQ(p.ui.log, Log{});
   }
 }
 

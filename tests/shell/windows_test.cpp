@@ -17,6 +17,8 @@ namespace {
 
 using Log = std::vector<std::string>;
 using forms::Colour;
+using test::FileLines;
+using test::InDirectory;
 
 struct Program : test::ShellProgram {
   std::string Stored() const {
@@ -160,6 +162,28 @@ TEST(LanguageDialog, ClosingItIsCancel) {
   EXPECT_FALSE(dialog.Visible());
   EXPECT_FALSE(p.app->language.LanguagePending);
   EXPECT_EQ(p.ui.log, (Log{"modal FormWyborJezyka", "close FormWyborJezyka"}));
+}
+
+// The program ended while the language dialog is open (a logout ends every
+// event loop, the dialog's too; an exit saves the state file from inside
+// it): what the user did not confirm is not saved for the next start.
+TEST(LanguageDialog, EndedWithTheProgramItIsCancel) {
+  for (const bool loop_ended : {true, false}) {
+    SCOPED_TRACE(loop_ended ? "the dialog's loop ended" : "saved from inside the dialog");
+    Program p;
+    InDirectory here(p.dir.Dir());
+    p.Start(true);
+    TFormWyborJezyka& dialog = *p.app->FormWyborJezyka;
+    const bool automatic = dialog.CheckBoxJezykSystemuOperacyjnego->Checked();
+    p.ui.on_modal = [&](forms::Form&) {
+      dialog.CheckBoxJezykSystemuOperacyjnego->UserClick();
+      if (!loop_ended) EXPECT_TRUE(p.shell->SaveState());
+    };
+    p.main->ActionUstawienieWersjiJezykowej->Execute();
+    EXPECT_FALSE(dialog.Visible());
+    if (loop_ended) p.shell->Shutdown(false);
+    EXPECT_EQ(FileLines(p.dir.Path("ZORVAN.ZRV"))[3], automatic ? "YESAUTO" : "NO_AUTO");
+  }
 }
 
 // ----- The help window -----
