@@ -322,17 +322,10 @@ void Shell::Panel2MouseDown(bool shift, bool ctrl) {
 
 // ----- The idle step -----
 
-std::optional<Shell::ListPicks> Shell::PicksSinceRead() const {
+std::optional<Shell::ListPicks> Shell::CataloguePicks() const {
   const TFormKompensacja& main = Main();
-  const SavedSelections& saved = app_.Saved;
   const TRura* material = nullptr;
   if (main.SelectedPipeSize(material) == nullptr) return std::nullopt;
-  const auto same = [](const forms::ComboBox& list, const std::string& read) {
-    return text::EqualNoCase(list.Text(), read);
-  };
-  if (same(*main.ComboBoxMaterial, saved.MaterialText) && same(*main.ComboBoxRura, saved.PipeText) &&
-      (same(*main.ComboBoxMieszek, saved.CompensatorText) || saved.CompensatorText.empty()))
-    return std::nullopt;
   return ListPicks{main.ComboBoxMaterial->ItemIndex(), main.ComboBoxRura->ItemIndex(),
                    main.ComboBoxMieszek->ItemIndex()};
 }
@@ -340,11 +333,12 @@ std::optional<Shell::ListPicks> Shell::PicksSinceRead() const {
 void Shell::SelectSavedSelections(const std::optional<ListPicks>& picks) {
   TFormKompensacja& main = Main();
   const SavedSelections& saved = app_.Saved;
-  // The user's picks outrank the file's texts: a language applied must not
+  // The items chosen outrank the file's texts: a language applied must not
   // bring back the project's material in place of the one chosen since, nor
-  // leave the lists empty because the chosen items are named anew. The
-  // three go back together, each list rebuilt for the item above it, so
-  // that no pipe is taken from another material's list.
+  // leave the lists empty because the texts read (in the language the file
+  // was saved in) name no item in the new one. The three go back together,
+  // each list rebuilt for the item above it, so that no pipe is taken from
+  // another material's list.
   const auto place = [](forms::ComboBox& list, int index) {
     if (index >= 0 && static_cast<std::size_t>(index) < list.Count()) list.SetItemIndex(index);
   };
@@ -374,7 +368,7 @@ void Shell::ApplicationEventsIdle() {
   // before the first language application is not taken for the design text
   // (and looked up and added to the language file as one).
   Main().StatusBar->SetCaption(status_bar_design_);
-  const std::optional<ListPicks> picks = PicksSinceRead();
+  const std::optional<ListPicks> picks = CataloguePicks();
   app_.ApplyLanguage();
   SelectSavedSelections(picks);
   language.LanguagePending = false;

@@ -194,24 +194,23 @@ class Shell {
   bool CloseMainWindow();
 
   // The places in the material, pipe and compensator lists of the
-  // catalogue items chosen, when the user has chosen other items than the
-  // texts last read from a project or state file (the lists keep the
-  // catalogue's order in every language). Nothing when the lists still
-  // hold the texts read, or hold no chosen material and pipe of the
-  // catalogue.
+  // catalogue items chosen (the lists keep the catalogue's order in every
+  // language). Nothing when the lists hold no chosen material and pipe of
+  // the catalogue: before they are first filled, when they hold the texts
+  // of a file read into them while empty.
   struct ListPicks {
     int material = -1, pipe = -1, compensator = -1;
   };
-  std::optional<ListPicks> PicksSinceRead() const;
+  std::optional<ListPicks> CataloguePicks() const;
   // The popup of the menu whose word region `hit` is, below the bar.
   MenuPopup MenuPopupAt(const MenuBarHit& hit, int window_left, int window_top);
   // Widths of texts in the menu bar's font, as the view measures them.
   TextWidthFunction MenuBarTextWidth();
 
   // Selects again, after a language application has rebuilt the lists, what
-  // they held: the user's picks, all three by their places, else the list
-  // texts last read from a project or state file (the material's and the
-  // pipe's change handlers run after theirs).
+  // they held: the catalogue items chosen, all three by their places, else
+  // the list texts last read from a project or state file (the material's
+  // and the pipe's change handlers run after theirs).
   void SelectSavedSelections(const std::optional<ListPicks>& picks);
 
   // The text of the bottom bar for a hint: " " and the hint, bold when it

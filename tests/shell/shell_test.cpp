@@ -401,11 +401,13 @@ TEST(Idle, PicksOfAnyListSurviveAnotherLanguageTogether) {
   }
 }
 
-// List texts read in Polish match nothing once English is applied, so the
-// lists are left without a selection. The table then shows what the lists
-// hold, as a fresh calculation does, not the numbers of the first material
-// that the rebuilt lists computed with on the way.
-TEST(Idle, ListTextsOfAnotherLanguageLeaveNoOtherMaterialsResults) {
+// List texts read in Polish match nothing once English is applied: the
+// lists keep the items read by their places, which every language shares,
+// rather than being left without a selection and the results gone. The
+// table then shows what the lists hold, as a fresh calculation does, not
+// the numbers of the first material that the rebuilt lists computed with on
+// the way.
+TEST(Idle, ListTextsOfAnotherLanguageKeepTheirItemsAndTheirResults) {
   Program p;
   p.StartReady();
   p.main->PageControl->UserSelect(kTabNoCompensation);
@@ -424,11 +426,15 @@ TEST(Idle, ListTextsOfAnotherLanguageLeaveNoOtherMaterialsResults) {
   ASSERT_EQ(p.main->LabelErr->Caption(), "");
   p.SaveAs("cu.ZRV");
   ASSERT_TRUE(LoadProjectFile(*p.app, p.dir.Path("cu.ZRV"), false));
+  const std::vector<int> places = {p.main->ComboBoxMaterial->ItemIndex(), p.main->ComboBoxRura->ItemIndex()};
+  ASSERT_GT(places[0], 0);
 
   p.app->language.LanguageFileToApply = "ZORVANL.ENU";
   p.app->language.LanguagePending = true;
   p.shell->ApplicationEventsIdle();
-  ASSERT_EQ(p.main->ComboBoxMaterial->ItemIndex(), -1);
+  EXPECT_EQ((std::vector<int>{p.main->ComboBoxMaterial->ItemIndex(), p.main->ComboBoxRura->ItemIndex()}), places);
+  EXPECT_NE(p.main->ComboBoxMaterial->Text(), p.app->Saved.MaterialText);
+  EXPECT_EQ(p.main->LabelErr->Caption(), "");
   const auto shown = [&p] {
     std::vector<std::string> values = test::TableValues(*p.main->ValueListEditorB);
     values.insert(values.begin(), p.main->LabelErr->Caption());
