@@ -85,10 +85,13 @@ void TFormWyborJezyka::FillLanguageList() {
     const std::string title = ReadLanguageTitle(path);
     if (!title.empty() && ext != "BAK") entries.push_back(ext + " " + title);
   }
+  // The system's language, or the installed one nearest to it (American
+  // English for English (UK)), is offered first.
   int selected = entries.empty() ? -1 : 0;
   for (std::size_t i = 0; i < entries.size(); ++i) {
     language_.SelectedLanguageExt = entries[i].substr(0, 3);
-    if (language_.SelectedLanguageExt == language_.SystemLanguageExt) {
+    if (language_.SelectedLanguageExt == language_.SystemLanguageExt ||
+        language_.SelectedLanguageExt == language_.StartupLanguageExt) {
       selected = static_cast<int>(i);
       language_.LanguageFileToApply = "ZORVANL." + language_.SelectedLanguageExt;
       break;

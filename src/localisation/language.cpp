@@ -35,9 +35,30 @@ LanguageState::LanguageState(std::string program_directory, std::string_view exe
   const SystemLanguage system = FindSystemLanguage(lcid);
   SystemLanguageExt = system.ext;
   SystemLanguageName = system.name;
-  StartupLanguageExt = system.ext == "000" ? std::string() : system.ext;
+  StartupLanguageExt = system.ext == "000" ? std::string() : InstalledLanguageNear(lcid, system.ext);
   ProgramPrefix = text::AsciiUpper(executable_name) + "; ";
   HelpFileName = program_directory_ + "ZORVANFIXH.PLK";
+}
+
+std::string LanguageState::InstalledLanguageNear(std::int32_t lcid, const std::string& ext) const {
+  const auto installed = [this](std::string_view abbreviation) {
+    return LanguageFileExists("ZORVANL." + std::string(abbreviation.substr(0, 3)));
+  };
+  if (installed(ext)) return ext;
+  // The same language of another country: English (UK) has no file of its
+  // own where American English is installed, nor German (Austria) beside
+  // German (Germany).
+  const platform::LocaleInfo* system = platform::FindLocale(lcid);
+  for (const platform::LocaleInfo& l : platform::SupportedLocales())
+    if (system != nullptr && platform::LanguageOf(l.tag) == platform::LanguageOf(system->tag) &&
+        installed(l.abbreviation))
+      return std::string(l.abbreviation.substr(0, 3));
+  // Else the language the program falls back to for a locale it does not
+  // list.
+  if (const platform::LocaleInfo* fallback = platform::FindLocale(platform::kFallbackLcid);
+      fallback != nullptr && installed(fallback->abbreviation))
+    return std::string(fallback->abbreviation.substr(0, 3));
+  return ext;
 }
 
 bool LanguageState::LoadLanguageFile(const std::string& name) {

@@ -63,7 +63,10 @@ class LanguageState {
   std::string SystemLanguageExt;   // "000" when the locale is not listed
   std::string SystemLanguageName;
   // The system language's abbreviation for the start-up choice of the state
-  // file: empty, not "000", when the locale is not listed.
+  // file: empty, not "000", when the locale is not listed. Where the
+  // system's language has no file, that of the same language of another
+  // country, else the fallback locale's (English), when installed; else the
+  // system's, whose file is then reported missing.
   std::string StartupLanguageExt;
   // The abbreviation chosen in the language dialog.
   std::string SelectedLanguageExt;
@@ -93,6 +96,9 @@ class LanguageState {
 
   // Whether `name` names an existing language file in the program directory.
   bool LanguageFileExists(const std::string& name) const;
+  // The installed language nearest to the system's locale `lcid`, whose
+  // abbreviation is `ext` (see StartupLanguageExt).
+  std::string InstalledLanguageNear(std::int32_t lcid, const std::string& ext) const;
 
   // Looks up a caption, hint or heading (UTF-8). The key is the text's key
   // form without "&" (accelerator marks). `result` becomes the translation,

@@ -107,8 +107,6 @@ constexpr std::array kLocales = {
     LocaleInfo{9242, "sr-RS", "SRM", "Serbian (Latin, Serbia)"},
 };
 
-std::string_view LanguageOf(std::string_view tag) noexcept { return tag.substr(0, tag.find('-')); }
-
 std::string_view TerritoryOf(std::string_view tag) noexcept {
   const std::size_t dash = tag.rfind('-');
   return dash == std::string_view::npos ? std::string_view() : tag.substr(dash + 1);
@@ -117,6 +115,8 @@ std::string_view TerritoryOf(std::string_view tag) noexcept {
 }  // namespace
 
 std::span<const LocaleInfo> SupportedLocales() noexcept { return kLocales; }
+
+std::string_view LanguageOf(std::string_view tag) noexcept { return tag.substr(0, tag.find('-')); }
 
 std::string_view LocaleBaseName(std::string_view name) noexcept {
   return name.substr(0, std::min(name.find('.'), name.find('@')));

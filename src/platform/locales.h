@@ -25,6 +25,9 @@ struct LocaleInfo {
 // The supported locales in the order the list gives them.
 std::span<const LocaleInfo> SupportedLocales() noexcept;
 
+// The language of a language tag: "en" of "en-GB".
+std::string_view LanguageOf(std::string_view tag) noexcept;
+
 // The identifier that stands for no usable locale: American English, which
 // Windows reports when it reports none.
 inline constexpr std::int32_t kFallbackLcid = 1033;

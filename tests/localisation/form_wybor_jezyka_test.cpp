@@ -60,6 +60,21 @@ TEST(LanguageDialog, WithoutTheSystemLanguageTheFirstIsSelected) {
   EXPECT_EQ(d.language.LanguageFileToApply, "ZORVANL.ENU");
 }
 
+// English (UK) or German (Austria) without files of their own: the
+// installed English or German is offered first.
+TEST(LanguageDialog, AnotherCountrysLanguageOffersTheInstalledOne) {
+  for (const auto& [lcid, title] : {std::pair{2057, "English"}, std::pair{3079, "Deutsch"}}) {
+    test::TempDir dir;
+    dir.Write("ZORVANL.PLK", test::LanguageFileBytes("Polski", {}));
+    dir.Write("ZORVANL.ENU", test::LanguageFileBytes("English", {}));
+    dir.Write("ZORVANL.DEU", test::LanguageFileBytes("Deutsch", {}));
+    LanguageState language(dir.Dir(), "zorvan-test", lcid);
+    TFormWyborJezyka dialog(language);
+    dialog.FormShow();
+    EXPECT_EQ(dialog.ComboBoxJezyk->Text(), title) << lcid;
+  }
+}
+
 TEST(LanguageDialog, TheChosenLanguageWinsOverTheCheckBox) {
   Dialog d;
   d.Language("ZORVANL.PLK", "Polski");

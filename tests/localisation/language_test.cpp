@@ -170,6 +170,27 @@ TEST(LanguageState, StartUp) {
   EXPECT_EQ(unknown.StartupLanguageExt, "");
 }
 
+// A system language without a file of its own starts in the installed one
+// nearest to it: the same language of another country, else English; only
+// where neither is installed is the system's own named (and reported
+// missing).
+TEST(LanguageState, StartsInTheInstalledLanguageNearestTheSystems) {
+  test::TempDir dir;
+  for (const char* name : {"ZORVANL.PLK", "ZORVANL.ENU", "zorvanl.deu"}) dir.Write(name, "");
+  const std::pair<std::int32_t, const char*> cases[] = {
+      {1045, "PLK"},  // Polish
+      {2057, "ENU"},  // English (United Kingdom)
+      {3079, "DEU"},  // German (Austria)
+      {2055, "DEU"},  // German (Switzerland)
+      {1036, "ENU"},  // French: no French file
+  };
+  for (const auto& [lcid, ext] : cases) EXPECT_EQ(LanguageState(dir.Dir(), "zorvanfix", lcid).StartupLanguageExt, ext) << lcid;
+  dir.Write("ZORVANL.ENG", "");
+  EXPECT_EQ(LanguageState(dir.Dir(), "zorvanfix", 2057).StartupLanguageExt, "ENG");
+  test::TempDir empty;
+  EXPECT_EQ(LanguageState(empty.Dir(), "zorvanfix", 2057).StartupLanguageExt, "ENG");
+}
+
 TEST(LanguageState, LoadedLanguageTagFollowsTheFilesExtension) {
   LanguageState state("/opt/zorvan", "zorvanfix", 1045);
   const std::pair<const char*, const char*> cases[] = {
