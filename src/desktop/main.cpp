@@ -2,14 +2,19 @@
 // decision come from the Application and its shell; this is only their view.
 
 #include <QApplication>
-#include <QDir>
+#include <unistd.h>
+
+#include <cerrno>
 #include <clocale>
+#include <cstring>
 #include <exception>
 #include <iostream>
+#include <string>
 
 #include "app/application.h"
 #include "desktop/desktop.h"
 #include "frame/echo.h"
+#include "platform/files.h"
 #include "platform/safe_file.h"
 
 int main(int argc, char** argv) {
@@ -31,8 +36,12 @@ int main(int argc, char** argv) {
   zorvan::desktop::InstallQtTranslations(QLocale::system());
   // The program works in its own directory, as its desktop entry starts it:
   // the state file beside it carries the inputs from one run to the next
-  // wherever it was started from.
-  QDir::setCurrent(QCoreApplication::applicationDirPath());
+  // wherever it was started from. The directory by its bytes, as the
+  // program finds its files there: a name that is no valid UTF-8 is not
+  // Qt's to decode.
+  const std::string program_directory = zorvan::platform::ExecutableDirectory();
+  if (chdir(program_directory.c_str()) != 0)
+    std::cerr << "zorvanfix: cannot work in " << program_directory << ": " << std::strerror(errno) << '\n';
   try {
     zorvan::StartupOptions options;
     options.arguments.assign(argv + 1, argv + argc);

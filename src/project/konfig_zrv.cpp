@@ -130,6 +130,12 @@ std::vector<std::string> ProjectLines(const ProjectWindows& w) {
 
 bool SaveProjectFile(const ProjectWindows& w, const std::string& file_name, std::string* error,
                      const platform::ReplaceStepHook& on_step) {
+  // A name that is all type (".ukryty") would be saved as a hidden ".ZRV",
+  // the same file for every such name.
+  if (const std::string base = ChangeFileExt(file_name, ""); base.empty() || base.back() == '/') {
+    if (error) *error = "no file name before the type";
+    return false;
+  }
   forms::RichEdit& buffer = *w.working.REWeWy;
   buffer.SetLines({});
   try {

@@ -30,10 +30,17 @@
 #include <QTimer>
 #include <QWheelEvent>
 #include <QtTest>
+#include <sys/stat.h>
+#include <utime.h>
+
 #include <cmath>
 #include <csignal>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/application.h"
@@ -797,6 +804,61 @@ class DesktopTest : public QObject {
       }
       Start(true);
     }
+  }
+
+  // The program itself, started from another folder, reads and writes the
+  // state file beside itself, also where its folder's name is no valid
+  // UTF-8 (a name Qt cannot decode).
+  void programKeepsItsStateFileBesideItself() {
+    namespace fs = std::filesystem;
+    const QTemporaryDir root, elsewhere, settings;
+    const fs::path folder = fs::path(root.path().toStdString()) / "program \xff\xc5\x82";
+    fs::create_directory(folder);
+    for (const char* name : {"zorvanfix", "ZORVANFIXDAT.TXT", "ZORVANL.PLK", "ZORVANL.ENU", "ZORVANL.DEU"})
+      fs::copy_file(fs::path(ZORVAN_BIN_DIR) / name, folder / name);
+    // The shipped state file with an author of its own, dated long ago.
+    std::ifstream shipped(fs::path(ZORVAN_BIN_DIR) / "ZORVAN.ZRV", std::ios::binary);
+    std::string state((std::istreambuf_iterator<char>(shipped)), std::istreambuf_iterator<char>());
+    const std::size_t author = state.find("Jan Kowalski");
+    QVERIFY(author != std::string::npos);
+    state.replace(author, 12, "Autor z pliku");
+    const fs::path state_file = folder / "ZORVAN.ZRV";
+    std::ofstream(state_file, std::ios::binary) << state;
+    const utimbuf long_ago{1'000'000'000, 1'000'000'000};
+    QVERIFY(utime(state_file.c_str(), &long_ago) == 0);
+
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("XDG_CONFIG_HOME", settings.path());
+    environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":detect_leaks=0");
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(elsewhere.path());
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // Started through a link of a plain name, as a menu or a shell finds it;
+    // the program knows its folder by the file the link leads to.
+    const fs::path link = fs::path(settings.path().toStdString()) / "zorvanfix";
+    fs::create_symlink(folder / "zorvanfix", link);
+    program.start(QString::fromStdString(link.string()), {});
+    QVERIFY(program.waitForStarted(30000));
+    // Ended as a logout ends it, once it has taken the signal for its own.
+    const auto takes_sigterm = [&program] {
+      std::ifstream status("/proc/" + std::to_string(program.processId()) + "/status");
+      for (std::string line; std::getline(status, line);)
+        if (line.rfind("SigCgt:", 0) == 0) return (std::stoull(line.substr(7), nullptr, 16) >> (SIGTERM - 1)) & 1;
+      return 0ull;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(takes_sigterm(), 60000);
+    QVERIFY(::kill(static_cast<pid_t>(program.processId()), SIGTERM) == 0);
+    QVERIFY(program.waitForFinished(60000));
+    QCOMPARE(program.exitCode(), 0);
+    struct stat written {};
+    QVERIFY(stat(state_file.c_str(), &written) == 0);
+    QVERIFY(written.st_mtime > long_ago.modtime);
+    std::ifstream saved(state_file, std::ios::binary);
+    QVERIFY(std::string((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>())
+                .find("Autor z pliku") != std::string::npos);
+    QVERIFY(!QFile::exists(QDir(elsewhere.path()).filePath("ZORVAN.ZRV")));
   }
 
   // Ended by the system, the program ends even where the state file cannot

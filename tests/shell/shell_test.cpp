@@ -162,6 +162,15 @@ TEST(Save, FailuresNameTheFileAndKeepTheProjectName) {
   EXPECT_EQ(p.ui.log, (Log{"save dialog", "save dialog", "message Błąd zapisu pliku: " + nowhere}));
   EXPECT_EQ(p.main->NAZWA_PLIKU_Z_DANYMI, "BezNazwy.Zrv");
 
+  // A name that is all type would be the hidden ".ZRV" of its folder.
+  const std::string hidden = p.dir.Path(".ukryty");
+  p.ui.save_names = {hidden};
+  p.ui.log.clear();
+  p.main->MenuZapiszJako->Execute();
+  EXPECT_EQ(p.ui.log, (Log{"save dialog", "message Błąd zapisu pliku: " + hidden}));
+  EXPECT_FALSE(fs::exists(p.dir.Path(".ZRV")));
+  EXPECT_EQ(p.main->NAZWA_PLIKU_Z_DANYMI, "BezNazwy.Zrv");
+
   // Save to a project name whose folder has gone since.
   fs::create_directory(p.dir.Path("znikam"));
   const std::string gone = p.dir.Path("znikam/proj.ZRV");
