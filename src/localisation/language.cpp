@@ -40,6 +40,11 @@ LanguageState::LanguageState(std::string program_directory, std::string_view exe
   HelpFileName = program_directory_ + "ZORVANFIXH.PLK";
 }
 
+std::string LanguageState::LanguageFileForNextStart() const {
+  return !LanguageFileExists(LoadedLanguageFile) && LanguageFileExists(named_before_missing_) ? named_before_missing_
+                                                                                              : LoadedLanguageFile;
+}
+
 std::string LanguageState::InstalledLanguageNear(std::int32_t lcid, const std::string& ext) const {
   const auto installed = [this](std::string_view abbreviation) {
     return LanguageFileExists("ZORVANL." + std::string(abbreviation.substr(0, 3)));
@@ -62,6 +67,8 @@ std::string LanguageState::InstalledLanguageNear(std::int32_t lcid, const std::s
 }
 
 bool LanguageState::LoadLanguageFile(const std::string& name) {
+  // A name with no file keeps the one named before it for the next start.
+  if (LanguageFileExists(LoadedLanguageFile)) named_before_missing_ = LoadedLanguageFile;
   LoadedLanguageFile = name;
   LoadError.clear();
   const auto path = LanguageFilePath(program_directory_, name);

@@ -96,6 +96,11 @@ class LanguageState {
 
   // Whether `name` names an existing language file in the program directory.
   bool LanguageFileExists(const std::string& name) const;
+  // The language file the state file names for the next start: the one
+  // last loaded or read from a file; but where that one does not exist and
+  // the one named before it does, that one. A mistyped language on the
+  // command line ("zorvanfix xyz") must not stop every later start.
+  std::string LanguageFileForNextStart() const;
   // The installed language nearest to the system's locale `lcid`, whose
   // abbreviation is `ext` (see StartupLanguageExt).
   std::string InstalledLanguageNear(std::int32_t lcid, const std::string& ext) const;
@@ -125,6 +130,9 @@ class LanguageState {
  private:
   const TTlumaczenie* Find(const Str64& key) const;
   std::string program_directory_;
+  // The existing language file named before the last load, see
+  // LanguageFileForNextStart.
+  std::string named_before_missing_;
 };
 
 }  // namespace zorvan

@@ -115,7 +115,7 @@ std::vector<std::string> ProjectLines(const ProjectWindows& w) {
   lines.push_back(std::move(first));
   lines.push_back(text("EditWykonal"));
   lines.emplace_back(w.language_dialog.CheckBoxJezykSystemuOperacyjnego->Checked() ? "YESAUTO" : "NO_AUTO");
-  lines.push_back(w.language.LoadedLanguageFile);
+  lines.push_back(w.language.LanguageFileForNextStart());
   lines.push_back(text("EditLokalizacja"));
   lines.push_back(item("ComboBoxMaterial"));
   lines.push_back(item("ComboBoxRura"));

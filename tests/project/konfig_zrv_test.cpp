@@ -356,6 +356,20 @@ TEST(ProjectFile, LanguageOfTheFileAtStartUpAndOfTheCommandLineAlways) {
   }
 }
 
+// The language a start's argument names is kept for the next start, as the
+// state file's own; a mistyped one, which has no file, is not: the state
+// file keeps the language it named, so that the next start is not stopped
+// by the missing file too.
+TEST(ProjectFile, AMistypedLanguageArgumentIsNotKeptForTheNextStart) {
+  Program program;
+  for (const auto& [argument, kept] : {std::pair{"xyz", "ZORVANL.DEU"}, std::pair{"enu", "ZORVANL.ENU"}}) {
+    const auto app = program.Start({argument});
+    ASSERT_TRUE(LoadProjectFile(*app, WriteProject(program, *app, {{3, "NO_AUTO"}, {4, "ZORVANL.DEU"}}), true));
+    app->ApplyLanguage();
+    EXPECT_EQ(ProjectLines(*app)[4], kept) << argument;
+  }
+}
+
 TEST(SelectComboItemByText, MatchesWholeTextsWithoutCase) {
   Program program;
   const auto app = program.Start();
