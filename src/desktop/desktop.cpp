@@ -722,8 +722,10 @@ shell::UiServices::PrintResult Desktop::PrintDocument(const std::string& job_nam
   document.setPlainText(paragraphs.join('\n'));
   SetBoldLines(document, bold);
   if (const std::optional<std::string> file = PdfFileOf(printer)) {
+    // The pages chosen in the dialog, as the printer would print them.
     const bool saved = print::SavePdfDocument(*file, printer.pageLayout(), Q(job_name),
-                                              [&document](QPagedPaintDevice& device, std::string&) {
+                                              [&document, &printer](QPagedPaintDevice& device, std::string&) {
+                                                device.setPageRanges(printer.pageRanges());
                                                 document.print(&device);
                                                 return true;
                                               },

@@ -562,7 +562,8 @@ class WindowsTest : public QObject {
   }
 
   // The print button prints the whole manual through the print dialog, on
-  // as many pages as it takes; Cancel prints nothing.
+  // as many pages as it takes, or the pages chosen in the dialog; Cancel
+  // prints nothing.
   void printingTheManualGivesTheNeededPages() {
     const int lines = 300;
     std::vector<std::string> manual;
@@ -570,8 +571,9 @@ class WindowsTest : public QObject {
     struct Case {
       std::vector<std::string> manual;
       bool ok;
+      int from = 0, to = 0;  // the pages chosen, 0: all
     };
-    const Case cases[] = {{{"Jedna linia"}, true}, {manual, true}, {manual, false}};
+    const Case cases[] = {{{"Jedna linia"}, true}, {manual, true}, {manual, false}, {manual, true, 2, 3}};
     int printed = 0;
     for (const Case& c : cases) {
       QFile file(dir->filePath("ZORVANFIXH.PLK"));
@@ -595,12 +597,19 @@ class WindowsTest : public QObject {
         const double margin = 2 / 2.54 * printer.logicalDpiY();
         const int per_page = static_cast<int>((printer.height() - 2 * margin) / spacing);
         expected = (static_cast<int>(c.manual.size()) + per_page - 1) / per_page;
+        if (c.from != 0) {
+          printer.setPrintRange(QPrinter::PageRange);
+          printer.setFromTo(c.from, c.to);
+        }
         return c.ok;
       };
       In<QPushButton>(*app->FormPOMOC, "BitBtnDrukujPomoc")->click();
       QCOMPARE(job, QString("ZORVAN TERMOWAL"));
       if (!c.ok) {
         QVERIFY(!QFile::exists(pdf));
+      } else if (c.from != 0) {
+        QVERIFY(expected >= c.to);
+        QCOMPARE(PdfPages(pdf), c.to - c.from + 1);
       } else {
         const int pages = PdfPages(pdf);
         QVERIFY2(pages >= expected && pages <= expected + 1,
