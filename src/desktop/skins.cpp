@@ -134,12 +134,22 @@ std::optional<QString> ApplyLook(const QString& name) {
     qApp->setStyleSheet(QString());
     SetStyle(plain.style);
     QApplication::setPalette(plain.palette);
+    QApplication::setPalette(plain.palette, "QCheckBox");
     return QString(kPlainLook);
   }
   for (const Theme& t : kThemes)
     if (name.compare(t.name, Qt::CaseInsensitive) == 0) {
       SetStyle("Fusion");
-      QApplication::setPalette(ThemePalette(t));
+      const QPalette palette = ThemePalette(t);
+      QApplication::setPalette(palette);
+      // Fusion draws a check box's square in a shade of the window colour,
+      // which on the themes' panels all but vanishes: the program's one
+      // check box decides the language. A check box's window colour is
+      // never filled in; here it is the text's, so that the square is
+      // drawn in a shade of that.
+      QPalette check_box = palette;
+      check_box.setColor(QPalette::Window, QColor(t.window_text));
+      QApplication::setPalette(check_box, "QCheckBox");
       qApp->setStyleSheet(t.sheet);
       return QString(t.name);
     }

@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QStyleOptionButton>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
@@ -686,6 +687,23 @@ class WindowsTest : public QObject {
             const int room = button->width() - (qobject_cast<QCheckBox*>(button) != nullptr ? 24 : 8);
             if (button->fontMetrics().horizontalAdvance(button->text()) > room)
               faults << where + button->objectName() + " cut: " + button->text();
+          }
+          // A check box's square stands out from its ground (3:1, as any
+          // control should) in the program's themes; the plain look is the
+          // platform's own.
+          for (QCheckBox* box : window.findChildren<QCheckBox*>()) {
+            if (!box->isVisibleTo(&window) || look == "Windows") continue;
+            QStyleOptionButton option;
+            option.initFrom(box);
+            const QRect square = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+            const QImage image = box->grab().toImage();
+            const QWidget& under = *box->parentWidget();
+            const QColor ground = under.palette().color(under.backgroundRole());
+            double edge = 0;
+            const auto seen = [&](int x, int y) { edge = std::max(edge, Contrast(image.pixelColor(x, y), ground)); };
+            for (int x = square.left(); x <= square.right(); ++x) seen(x, square.top()), seen(x, square.bottom());
+            for (int y = square.top(); y <= square.bottom(); ++y) seen(square.left(), y), seen(square.right(), y);
+            if (edge < 3) faults << where + box->objectName() + QString(" square unseen (%1)").arg(edge);
           }
           if (!grab_dir.isEmpty())
             window.grab().save(QString("%1/%2-%3-%4.png").arg(grab_dir, code, QString(look).replace(' ', '_'),
