@@ -766,12 +766,29 @@ void Desktop::ShowModal(forms::Form& form) {
   if (window.isVisible()) loop.exec();
   modal_loops_.erase(&form);
   window.hide();
+  // The windows shown from it belong to the main window again.
+  for (auto& [owned_form, owned] : windows_)
+    if (owned->parentWidget() == &window) Reparent(*owned, MainWindow());
   // A language chosen in the dialog is applied by the next idle step.
   ScheduleIdle();
 }
 
+void Desktop::Reparent(FormWindow& window, QWidget& owner) {
+  const bool shown = window.isVisible();
+  const QPoint at = window.pos();
+  window.setParent(&owner, window.windowFlags());
+  window.move(at);
+  if (shown) window.show();
+}
+
 void Desktop::ShowModeless(forms::Form& form) {
   FormWindow& window = Window(form);
+  // Shown from a modal window (the working window from the language
+  // dialog's bar), it belongs to that one: while it is open only it and its
+  // own windows take input.
+  if (auto* modal = qobject_cast<FormWindow*>(QApplication::activeModalWidget());
+      modal != nullptr && modal != &window && window.parentWidget() != modal)
+    Reparent(window, *modal);
   PlaceOnFirstShow(form, window);
   window.show();
   window.raise();

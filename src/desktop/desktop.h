@@ -116,6 +116,9 @@ class Desktop final : public QObject, public shell::UiServices {
   // the widgets no longer follow it, since Qt may already be partly gone.
   static void SaveStateAtExit();
   void AddWindow(forms::Form& form, std::unique_ptr<FormWindow> window);
+  // Makes `owner` the owner of the secondary window `window`, which keeps
+  // its place and whether it is shown.
+  void Reparent(FormWindow& window, QWidget& owner);
   // Moves `form`'s window to where it opens the first time it is shown.
   void PlaceOnFirstShow(const forms::Form& form, FormWindow& window);
   void SetUpMainWindow();

@@ -251,6 +251,35 @@ class WindowsTest : public QObject {
     QVERIFY(!app->language.LanguagePending);
   }
 
+  // Shift+Ctrl and a press on the language dialog's button bar shows the
+  // working window, which takes input while the dialog is open, and stays
+  // when the dialog is left.
+  void workingWindowFromTheLanguageDialogTakesInput() {
+    TFormWyborJezyka& dialog = *app->FormWyborJezyka;
+    bool clicked_into = false;
+    WhileModal([&] {
+      QTest::mousePress(In<QWidget>(dialog, "Panel2"), Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier,
+                        QPoint(5, 5));
+      FormWindow& working = desktop->Window(*app->FormRoboczy);
+      QTRY_VERIFY(working.isVisible());
+      QVERIFY(QTest::qWaitForWindowExposed(&working));
+      // Escape as the window system delivers it, which a window blocked by
+      // the dialog never gets, closes it.
+      QTest::keyClick(working.windowHandle(), Qt::Key_Escape);
+      QTRY_VERIFY(!working.isVisible());
+      QVERIFY(desktop->Window(dialog).isVisible());
+      QTest::mousePress(In<QWidget>(dialog, "Panel2"), Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier,
+                        QPoint(5, 5));
+      QTRY_VERIFY(working.isVisible());
+      clicked_into = true;
+      In<QPushButton>(dialog, "BitBtn1Anuluj")->click();
+    });
+    app->FormKompensacja->ActionUstawienieWersjiJezykowej->Execute();
+    QVERIFY(clicked_into);
+    QVERIFY(desktop->Window(*app->FormRoboczy).isVisible());
+    QVERIFY(!desktop->Window(dialog).isVisible());
+  }
+
   // OK names the language; the idle step then translates the main window,
   // its lists, the other windows and the messages, and selects the list
   // texts of the project last read again.
