@@ -36,6 +36,9 @@ T& Need(const forms::Form& form, std::string_view name) {
   return *c;
 }
 
+// The item an empty list gets for a blank text read.
+constexpr std::string_view kBlankListItem = "-";
+
 std::size_t ExtensionStart(std::string_view name) {
   const std::size_t dot = name.rfind('.');
   const std::size_t slash = name.rfind('/');
@@ -102,7 +105,13 @@ std::string ExtractFileExt(std::string_view name) { return std::string(name.subs
 std::vector<std::string> ProjectLines(const ProjectWindows& w) {
   const forms::Form& f = w.main;
   auto text = [&f](std::string_view name) { return Need<forms::Edit>(f, name).Text(); };
-  auto item = [&f](std::string_view name) { return Need<forms::ComboBox>(f, name).Text(); };
+  // The item standing for a blank text is saved blank again, which keeps
+  // the list's own choice when read: saved as "-", it matched no item of
+  // the filled lists, which were then left without a selection.
+  auto item = [&f](std::string_view name) {
+    const std::string shown = Need<forms::ComboBox>(f, name).Text();
+    return shown == kBlankListItem ? std::string() : shown;
+  };
   std::vector<std::string> lines;
   lines.reserve(kProjectLines);
   lines.emplace_back(kProjectHeader);
@@ -267,7 +276,7 @@ void SelectSavedText(forms::ComboBox& combo, const std::string& text) {
 
 void SelectComboItemByText(forms::ComboBox& combo, const std::string& text) {
   if (combo.Count() == 0) {
-    combo.Add(text::Trim(text).empty() ? "-" : text);
+    combo.Add(text::Trim(text).empty() ? std::string(kBlankListItem) : text);
     combo.SetItemIndex(0);
     return;
   }

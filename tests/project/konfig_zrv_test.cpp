@@ -370,6 +370,33 @@ TEST(ProjectFile, AMistypedLanguageArgumentIsNotKeptForTheNextStart) {
   }
 }
 
+// Lists that were empty when a blank text was read (no catalogue, or the
+// state file written before the lists were filled) hold "-"; saved, that
+// stands for the blank text again, so that the next start with a catalogue
+// keeps its lists' own choice instead of selecting nothing.
+TEST(ProjectFile, TheItemOfABlankTextIsSavedBlank) {
+  Program program;
+  const auto empty = program.Start();
+  for (forms::ComboBox* list : {empty->FormKompensacja->ComboBoxMaterial, empty->FormKompensacja->ComboBoxRura,
+                                empty->FormKompensacja->ComboBoxMieszek}) {
+    list->Clear();
+    SelectComboItemByText(*list, "");
+    ASSERT_EQ(list->Text(), "-");
+  }
+  const std::vector<std::string> lines = ProjectLines(*empty);
+  EXPECT_EQ(lines[6], "");
+  EXPECT_EQ(lines[7], "");
+  EXPECT_EQ(lines[24], "");
+  const std::string saved = program.dir.Write("puste.ZRV", project::WriteRtfDocument(lines));
+  const auto filled = program.Start();
+  const int material = filled->FormKompensacja->ComboBoxMaterial->ItemIndex();
+  const int pipe = filled->FormKompensacja->ComboBoxRura->ItemIndex();
+  ASSERT_TRUE(LoadProjectFile(*filled, saved, false));
+  EXPECT_EQ(filled->FormKompensacja->ComboBoxMaterial->ItemIndex(), material);
+  EXPECT_EQ(filled->FormKompensacja->ComboBoxRura->ItemIndex(), pipe);
+  EXPECT_GE(pipe, 0);
+}
+
 TEST(SelectComboItemByText, MatchesWholeTextsWithoutCase) {
   Program program;
   const auto app = program.Start();
