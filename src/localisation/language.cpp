@@ -66,10 +66,14 @@ std::string LanguageState::InstalledLanguageNear(std::int32_t lcid, const std::s
   return ext;
 }
 
-bool LanguageState::LoadLanguageFile(const std::string& name) {
+void LanguageState::NameLoadedLanguageFile(const std::string& name) {
   // A name with no file keeps the one named before it for the next start.
   if (LanguageFileExists(LoadedLanguageFile)) named_before_missing_ = LoadedLanguageFile;
   LoadedLanguageFile = name;
+}
+
+bool LanguageState::LoadLanguageFile(const std::string& name) {
+  NameLoadedLanguageFile(name);
   LoadError.clear();
   const auto path = LanguageFilePath(program_directory_, name);
   if (!path) {

@@ -96,6 +96,9 @@ class LanguageState {
 
   // Whether `name` names an existing language file in the program directory.
   bool LanguageFileExists(const std::string& name) const;
+  // Makes `name` the loaded language file, as a load or a project file read
+  // names it.
+  void NameLoadedLanguageFile(const std::string& name);
   // The language file the state file names for the next start: the one
   // last loaded or read from a file; but where that one does not exist and
   // the one named before it does, that one. A mistyped language on the

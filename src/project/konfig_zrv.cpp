@@ -221,7 +221,7 @@ bool LoadProjectFile(const ProjectWindows& w, const std::string& file_name, bool
     edit("EditWykonal").SetText(line(2));
     const bool automatic = text::Trim(line(3)) == "YESAUTO";
     w.language_dialog.CheckBoxJezykSystemuOperacyjnego->SetChecked(automatic);
-    language.LoadedLanguageFile = line(4);
+    language.NameLoadedLanguageFile(line(4));
     if (at_startup) {
       language.LanguageFileToApply = line(4);
       language.HelpFileName = "ZORVANFIXH" + ExtractFileExt(line(4));
@@ -240,6 +240,7 @@ bool LoadProjectFile(const ProjectWindows& w, const std::string& file_name, bool
       }
     }
     edit("EditLokalizacja").SetText(line(5));
+    saved.LanguageFile = line(4);
     saved.MaterialText = line(6);
     SelectSavedText(combo("ComboBoxMaterial"), saved.MaterialText);
     changed(combo("ComboBoxMaterial"));
@@ -270,7 +271,8 @@ bool LoadProjectFile(const ProjectWindows& w, const std::string& file_name, bool
 }
 
 void SelectSavedText(forms::ComboBox& combo, const std::string& text) {
-  if (combo.Count() > 0 && text::Trim(text).empty()) return;
+  // "-" is what files written by earlier versions hold for a blank text.
+  if (combo.Count() > 0 && (text::Trim(text).empty() || text::Trim(text) == kBlankListItem)) return;
   SelectComboItemByText(combo, text);
 }
 

@@ -31,6 +31,8 @@ struct SavedSelections {
   std::string MaterialText;
   std::string PipeText;
   std::string CompensatorText;
+  // The language file the texts were written in: the file's language line.
+  std::string LanguageFile;
 };
 
 // What a project file is read into and written from. The main window's
@@ -99,8 +101,8 @@ bool LoadProjectFile(const ProjectWindows& w, const std::string& file_name, bool
 void SelectComboItemByText(forms::ComboBox& combo, const std::string& text);
 
 // Selects a list text saved in a project or state file: as
-// SelectComboItemByText, except that a blank text keeps the selection the
-// list already has (the state file shipped with the program, or one written
+// SelectComboItemByText, except that a blank text (or "-", which stands for
+// one) keeps the selection the list already has (the state file shipped with the program, or one written
 // while the lists were still empty, saves no list texts). A text that
 // matches no item selects nothing; an empty list gets the text (or "-") as
 // its one item. Used when a file is read and again after every language

@@ -330,6 +330,22 @@ std::optional<Shell::ListPicks> Shell::CataloguePicks() const {
                    main.ComboBoxMieszek->ItemIndex()};
 }
 
+std::optional<Shell::ListPicks> Shell::PicksOfTextsRead() {
+  LanguageState& language = app_.language;
+  const SavedSelections& saved = app_.Saved;
+  const std::string to_apply = language.LanguageFileToApply;
+  if (saved.MaterialText.empty() && saved.PipeText.empty() && saved.CompensatorText.empty()) return std::nullopt;
+  if (saved.LanguageFile.empty() || text::EqualNoCase(saved.LanguageFile, to_apply) ||
+      !language.LanguageFileExists(saved.LanguageFile))
+    return std::nullopt;
+  language.LanguageFileToApply = saved.LanguageFile;
+  app_.ApplyLanguage();
+  SelectSavedSelections(std::nullopt);
+  language.LanguageFileToApply = to_apply;
+  language.LanguagePending = true;
+  return CataloguePicks();
+}
+
 void Shell::SelectSavedSelections(const std::optional<ListPicks>& picks) {
   TFormKompensacja& main = Main();
   const SavedSelections& saved = app_.Saved;
@@ -368,7 +384,11 @@ void Shell::ApplicationEventsIdle() {
   // before the first language application is not taken for the design text
   // (and looked up and added to the language file as one).
   Main().StatusBar->SetCaption(status_bar_design_);
-  const std::optional<ListPicks> picks = CataloguePicks();
+  // The items the lists hold, else those the file read names, found in the
+  // language it was written in (a state file saved in English, a start in
+  // Polish): the catalogue's order is the same in every language.
+  std::optional<ListPicks> picks = CataloguePicks();
+  if (!picks) picks = PicksOfTextsRead();
   app_.ApplyLanguage();
   SelectSavedSelections(picks);
   language.LanguagePending = false;

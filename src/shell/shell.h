@@ -202,6 +202,12 @@ class Shell {
     int material = -1, pipe = -1, compensator = -1;
   };
   std::optional<ListPicks> CataloguePicks() const;
+  // The places of the list texts last read, found in the language they were
+  // written in, when that is not the language about to be applied: that
+  // language applied first and the texts selected in its lists. Nothing
+  // when it is not installed, when the texts are blank, or when they name
+  // no catalogue item in it either.
+  std::optional<ListPicks> PicksOfTextsRead();
   // The popup of the menu whose word region `hit` is, below the bar.
   MenuPopup MenuPopupAt(const MenuBarHit& hit, int window_left, int window_top);
   // Widths of texts in the menu bar's font, as the view measures them.

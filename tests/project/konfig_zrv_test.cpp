@@ -368,6 +368,13 @@ TEST(ProjectFile, AMistypedLanguageArgumentIsNotKeptForTheNextStart) {
     app->ApplyLanguage();
     EXPECT_EQ(ProjectLines(*app)[4], kept) << argument;
   }
+  // A project naming a language not installed here, opened after a change
+  // of language: the language in use is kept.
+  const auto app = program.Start();
+  app->language.LanguageFileToApply = "ZORVANL.ENU";
+  app->ApplyLanguage();
+  ASSERT_TRUE(LoadProjectFile(*app, WriteProject(program, *app, {{3, "NO_AUTO"}, {4, "ZORVANL.FRA"}}), false));
+  EXPECT_EQ(ProjectLines(*app)[4], "ZORVANL.ENU");
 }
 
 // Lists that were empty when a blank text was read (no catalogue, or the
@@ -395,6 +402,13 @@ TEST(ProjectFile, TheItemOfABlankTextIsSavedBlank) {
   EXPECT_EQ(filled->FormKompensacja->ComboBoxMaterial->ItemIndex(), material);
   EXPECT_EQ(filled->FormKompensacja->ComboBoxRura->ItemIndex(), pipe);
   EXPECT_GE(pipe, 0);
+  // Files written before hold "-" itself: read as blank too.
+  std::vector<std::string> dashes = lines;
+  dashes[6] = dashes[7] = dashes[24] = "-";
+  const auto again = program.Start();
+  ASSERT_TRUE(LoadProjectFile(*again, program.dir.Write("stary.ZRV", project::WriteRtfDocument(dashes)), false));
+  EXPECT_EQ(again->FormKompensacja->ComboBoxMaterial->ItemIndex(), material);
+  EXPECT_EQ(again->FormKompensacja->ComboBoxRura->ItemIndex(), pipe);
 }
 
 TEST(SelectComboItemByText, MatchesWholeTextsWithoutCase) {

@@ -454,6 +454,40 @@ TEST(Idle, ListTextsOfAnotherLanguageKeepTheirItemsAndTheirResults) {
   EXPECT_EQ(after_idle, shown());
 }
 
+// A state file saved in English, read at a start in Polish (the automatic
+// language, or a language named on the command line): the lists are empty
+// when it is read, and its texts name no Polish item. The items it names
+// are found in English and kept in Polish, with their results.
+TEST(Idle, AStartInAnotherLanguageKeepsTheItemsTheStateFileNames) {
+  Program p;
+  InDirectory here(p.dir.Dir());
+  p.Start(true);
+  p.app->language.LanguageFileToApply = "ZORVANL.PLK";
+  p.shell->ApplicationEventsIdle();
+  p.main->ComboBoxMaterial->UserSelect(1);
+  p.main->ComboBoxRura->UserSelect(3);
+  const std::vector<int> places = {p.main->ComboBoxMaterial->ItemIndex(), p.main->ComboBoxRura->ItemIndex(),
+                                   p.main->ComboBoxMieszek->ItemIndex()};
+  const std::vector<std::string> polish = {p.main->ComboBoxMaterial->Text(), p.main->ComboBoxRura->Text()};
+  const std::vector<std::string> results = test::TableValues(*p.main->ValueListEditorB);
+  p.app->language.LanguageFileToApply = "ZORVANL.ENU";
+  p.app->language.LanguagePending = true;
+  p.shell->ApplicationEventsIdle();
+  ASSERT_NE(p.main->ComboBoxMaterial->Text(), polish[0]);
+  ASSERT_TRUE(p.shell->SaveState());
+  ASSERT_EQ(FileLines(p.dir.Path("ZORVAN.ZRV"))[4], "ZORVANL.ENU");
+
+  p.Start(true);
+  EXPECT_EQ(p.app->language.LanguageFileToApply, "ZORVANL.PLK");  // the automatic language
+  p.shell->ApplicationEventsIdle();
+  EXPECT_EQ((std::vector<int>{p.main->ComboBoxMaterial->ItemIndex(), p.main->ComboBoxRura->ItemIndex(),
+                              p.main->ComboBoxMieszek->ItemIndex()}),
+            places);
+  EXPECT_EQ((std::vector<std::string>{p.main->ComboBoxMaterial->Text(), p.main->ComboBoxRura->Text()}), polish);
+  EXPECT_EQ(test::TableValues(*p.main->ValueListEditorB), results);
+  EXPECT_EQ(p.app->language.LoadedLanguageFile, "ZORVANL.PLK");
+}
+
 // Whatever the user did, the result table, the error label and the
 // warnings show what a calculation of the inputs on screen gives: after each
 // of thousands of random steps (typing, picks, tabs, keys, Open, Save, a
