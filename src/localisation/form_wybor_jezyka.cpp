@@ -43,30 +43,6 @@ void TFormWyborJezyka::FormShow() {
 
 namespace {
 
-// Language files in `directory`, in name order as the original platform
-// lists a directory, one per abbreviation: (abbreviation in upper case,
-// path). Only bare language file names count, the ones a language can be
-// applied from.
-std::vector<std::pair<std::string, std::string>> LanguageFiles(const std::string& directory) {
-  std::vector<std::pair<std::string, std::string>> files;
-  std::error_code ec;
-  for (std::filesystem::directory_iterator it(directory, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string name = it->path().filename().string();
-    if (!IsLanguageFileName(name) || !it->is_regular_file(ec)) continue;
-    files.emplace_back(text::AsciiUpper(name), directory + name);
-  }
-  // Exact upper-case names first among names that differ only in case, as
-  // the lookup by name prefers them.
-  std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) {
-    return a.first != b.first ? a.first < b.first : a.second < b.second;
-  });
-  files.erase(std::unique(files.begin(), files.end(),
-                          [](const auto& a, const auto& b) { return a.first == b.first; }),
-              files.end());
-  for (auto& [upper, path] : files) upper = upper.substr(upper.size() - 3);
-  return files;
-}
-
 // The identifier text of a locale: "$" and eight hexadecimal digits.
 std::string IdText(std::int32_t lcid) {
   std::string id(1, '$');

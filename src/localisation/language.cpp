@@ -63,6 +63,9 @@ std::string LanguageState::InstalledLanguageNear(std::int32_t lcid, const std::s
   if (const platform::LocaleInfo* fallback = platform::FindLocale(platform::kFallbackLcid);
       fallback != nullptr && installed(fallback->abbreviation))
     return std::string(fallback->abbreviation.substr(0, 3));
+  // Else the first language of the list the language dialog shows.
+  for (const auto& [abbreviation, path] : LanguageFiles(program_directory_))
+    if (abbreviation != "BAK") return abbreviation;
   return ext;
 }
 

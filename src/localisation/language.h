@@ -65,8 +65,9 @@ class LanguageState {
   // The system language's abbreviation for the start-up choice of the state
   // file: empty, not "000", when the locale is not listed. Where the
   // system's language has no file, that of the same language of another
-  // country, else the fallback locale's (English), when installed; else the
-  // system's, whose file is then reported missing.
+  // country, else the fallback locale's (English), else the first installed
+  // language; only where none is installed, the system's, whose file is
+  // then reported missing.
   std::string StartupLanguageExt;
   // The abbreviation chosen in the language dialog.
   std::string SelectedLanguageExt;

@@ -1,5 +1,6 @@
 #include "localisation/language_file.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -179,5 +180,26 @@ std::string ReadLanguageTitle(const std::string& path) {
   if (!IsLanguageHeader(first)) return {};
   return text::Utf16ToUtf8(DecodeLanguageRecord(std::string_view(bytes).substr(kLanguageRecordSize)).translation);
 }
+
+std::vector<std::pair<std::string, std::string>> LanguageFiles(const std::string& directory) {
+  std::vector<std::pair<std::string, std::string>> files;
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(directory, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (!IsLanguageFileName(name) || !it->is_regular_file(ec)) continue;
+    files.emplace_back(text::AsciiUpper(name), directory + name);
+  }
+  // Exact upper-case names first among names that differ only in case, as
+  // the lookup by name prefers them.
+  std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) {
+    return a.first != b.first ? a.first < b.first : a.second < b.second;
+  });
+  files.erase(std::unique(files.begin(), files.end(),
+                          [](const auto& a, const auto& b) { return a.first == b.first; }),
+              files.end());
+  for (auto& [upper, path] : files) upper = upper.substr(upper.size() - 3);
+  return files;
+}
+
 
 }  // namespace zorvan

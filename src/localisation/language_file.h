@@ -82,6 +82,12 @@ bool IsLanguageFileName(std::string_view name) noexcept;
 // files' names.
 bool IsHelpFileName(std::string_view name) noexcept;
 
+// Language files in `directory` (ending with "/"), in name order as the
+// original platform lists a directory, one per abbreviation: (abbreviation
+// in upper case, path). Only bare language file names count, the ones a
+// language can be applied from.
+std::vector<std::pair<std::string, std::string>> LanguageFiles(const std::string& directory);
+
 // The path of the language file `name` in `directory` (ending with "/"),
 // found without regard to case; nothing when the name is not a bare language
 // file name or no regular file of that name exists.

@@ -189,6 +189,10 @@ TEST(LanguageState, StartsInTheInstalledLanguageNearestTheSystems) {
   EXPECT_EQ(LanguageState(dir.Dir(), "zorvanfix", 2057).StartupLanguageExt, "ENG");
   test::TempDir empty;
   EXPECT_EQ(LanguageState(empty.Dir(), "zorvanfix", 2057).StartupLanguageExt, "ENG");
+  // Without English, the first language of the list.
+  test::TempDir no_english;
+  for (const char* name : {"ZORVANL.PLK", "ZORVANL.DEU", "ZORVANL.BAK"}) no_english.Write(name, "");
+  EXPECT_EQ(LanguageState(no_english.Dir(), "zorvanfix", 1036).StartupLanguageExt, "DEU");
 }
 
 TEST(LanguageState, LoadedLanguageTagFollowsTheFilesExtension) {
