@@ -112,17 +112,19 @@ bool MayReplace(QFileDialog& dialog, const QString& file) {
 // The file dialog, opening or saving, in `folder`, which becomes the folder
 // of the name chosen; the chosen name, or nothing on Cancel. Choosing a file
 // that exists to save over is asked about first: the backup the save keeps
-// lasts only until the next save. The dialog asks about the name chosen;
-// where the save replaces another file (`saved_file` of the name: the
-// project of another spelling, or of the name with another extension), that
-// one is asked about once the name is chosen, and No opens the dialog again.
+// lasts only until the next save. Where the caller says which file a save
+// under a name replaces (`saved_file` of the name: the project of another
+// spelling, or of the name with another extension), that one is asked
+// about once the name is chosen, and No opens the dialog again; the
+// dialog's own question, about the name itself, is then not asked.
 std::optional<std::string> AskFileName(QFileDialog::AcceptMode mode, const std::vector<shell::FileFilter>& filters,
                                        QString& folder, const shell::UiServices::SavedFile& saved_file = {}) {
   QFileDialog dialog(QApplication::activeWindow());
   dialog.setObjectName(mode == QFileDialog::AcceptOpen ? "OpenDialog" : "SaveDialog");
   dialog.setAcceptMode(mode);
   dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-  dialog.setOptions(QFileDialog::HideNameFilterDetails);
+  dialog.setOptions(saved_file ? QFileDialog::HideNameFilterDetails | QFileDialog::DontConfirmOverwrite
+                               : QFileDialog::HideNameFilterDetails);
   dialog.setNameFilters(NameFilters(filters));
   // A name typed without its type is the project's: the question about
   // saving over is then asked for the file that the save replaces.
@@ -135,8 +137,7 @@ std::optional<std::string> AskFileName(QFileDialog::AcceptMode mode, const std::
     if (name.isEmpty()) return std::nullopt;
     if (saved_file) {
       const QFileInfo replaced(QString::fromStdString(saved_file(name.toStdString())));
-      if (replaced.exists() && replaced.absoluteFilePath() != QFileInfo(name).absoluteFilePath() &&
-          !MayReplace(dialog, replaced.filePath())) {
+      if (replaced.exists() && !MayReplace(dialog, replaced.filePath())) {
         dialog.selectFile(name);
         continue;
       }

@@ -559,6 +559,18 @@ class DesktopTest : public QObject {
       QCOMPARE(questions.size(), 2);
       QVERIFY2(questions.takeLast().contains("istnieje.ZRV"), other);
     }
+    // A file of another type that the save leaves alone is not asked about.
+    QFile notes(dir->filePath("notatki.txt"));
+    QVERIFY(notes.open(QIODevice::WriteOnly));
+    notes.write("notatki\n");
+    notes.close();
+    answer = dir->filePath("notatki.txt");
+    app->FormKompensacja->ActionZapiszJako->Execute();
+    QCOMPARE(questions.size(), 1);
+    QVERIFY(QFile::exists(dir->filePath("notatki.ZRV")));
+    QVERIFY(notes.open(QIODevice::ReadOnly));
+    QCOMPARE(notes.readAll(), QByteArray("notatki\n"));
+    notes.close();
     folders.clear();
     app->FormKompensacja->ActionZapiszJako->Execute();
     delete poll;
