@@ -575,8 +575,18 @@ void Binder::Apply(forms::Component& c, Change what, int column, int row) {
       }
       break;
     case Change::ActivePage:
-      if (auto* tabs = qobject_cast<QTabWidget*>(object))
-        tabs->setCurrentIndex(static_cast<forms::PageControl&>(c).ActivePageIndex());
+      if (auto* tabs = qobject_cast<QTabWidget*>(object)) {
+        const int page = static_cast<forms::PageControl&>(c).ActivePageIndex();
+        // An input on the page that goes is let go of first: hidden with
+        // the focus, it would pass the focus along the chain, and a screen
+        // reader would announce whatever lay next (the first tool button)
+        // before the program puts the focus where it belongs.
+        if (QWidget* focused = QApplication::focusWidget();
+            page != tabs->currentIndex() && focused != nullptr && tabs->currentWidget() != nullptr &&
+            tabs->currentWidget()->isAncestorOf(focused))
+          focused->clearFocus();
+        tabs->setCurrentIndex(page);
+      }
       break;
     case Change::Checked:
       if (auto* box = qobject_cast<QCheckBox*>(object)) {
@@ -597,7 +607,12 @@ void Binder::Apply(forms::Component& c, Change what, int column, int row) {
               table->setHorizontalHeaderItem(column, new QTableWidgetItem(Q(values->Title(column))));
           } else if (row >= 1 && row <= values->RowCount() && (column == 0 || column == 1)) {
             if (what == Change::CurrentCell)
-              table->setCurrentCell(row - 1, column);
+              // Shown selected, not made the view's current cell: a table
+              // view tells a screen reader of a focus on its current cell
+              // whenever that moves, focused or not, which drew the reader
+              // from the input being typed into at every recalculation.
+              table->selectionModel()->select(table->model()->index(row - 1, column),
+                                              QItemSelectionModel::ClearAndSelect);
             else
               table->item(row - 1, column)->setText(Q(column == 0 ? values->Key(row) : values->Value(row)));
           }

@@ -207,6 +207,40 @@ class DesktopTest : public QObject {
     QCOMPARE(name(Widget<QWidget>("ToolButtonOtworz")), QString("Otwórz..."));
   }
 
+  // A screen reader stays with the input being typed into. Qt's table view
+  // tells the screen reader of a focus on the cell whenever its current
+  // cell moves, focused or not; so the cell a recalculation marks (row 3 of
+  // the value column) is shown selected, and the tables, which take no
+  // keyboard focus, keep no current cell that could move. A shortcut from
+  // an input moves the focus straight to the input it names, not along the
+  // chain first as the page with the focused input hides.
+  void typingKeepsTheScreenReaderOnTheInput() {
+    ChooseMaterialAndPipe();
+    Widget<QTabWidget>("PageControl")->setCurrentIndex(kTabBellows);
+    auto* edit = Widget<QLineEdit>("EditML");
+    edit->setFocus();
+    QStringList focused;
+    const QMetaObject::Connection watch =
+        connect(qApp, &QApplication::focusChanged, this, [&focused](QWidget*, QWidget* now) {
+          if (now != nullptr) focused << now->objectName();
+        });
+    QTest::keyClick(edit, Qt::Key_L, Qt::ControlModifier);
+    QCOMPARE(focused, QStringList{QApplication::focusWidget()->objectName()});
+    focused.clear();
+    QTest::keyClicks(QApplication::focusWidget(), "7");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_B, Qt::ControlModifier);
+    QCOMPARE(focused, QStringList{QApplication::focusWidget()->objectName()});
+    disconnect(watch);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_M, Qt::ControlModifier);
+    for (QTableWidget* table : desktop->MainWindow().findChildren<QTableWidget*>()) {
+      if (!table->objectName().startsWith("ValueListEditor")) continue;
+      QVERIFY2(!table->currentIndex().isValid(), qPrintable(table->objectName()));
+    }
+    auto* shown = Widget<QTableWidget>("ValueListEditorM");
+    QVERIFY(shown->selectionModel()->isSelected(shown->model()->index(2, 1)));
+    QCOMPARE(shown->selectionModel()->selectedIndexes().size(), 1);
+  }
+
   // The results are an item view: two titled columns, eight rows, and the
   // cells a screen reader reads are the model's, before and after typing.
   void resultTableIsReadAsATable() {
