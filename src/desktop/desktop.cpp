@@ -17,6 +17,8 @@
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QContextMenuEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
@@ -505,9 +507,14 @@ void Desktop::ScheduleIdle() {
 std::string Desktop::ActionKey(const QKeyEvent& key) const {
   const std::string text =
       QKeySequence(key.keyCombination()).toString(QKeySequence::PortableText).toStdString();
+  return IsActionKey(text) ? text : std::string();
+}
+
+bool Desktop::IsActionKey(const std::string& portable) const {
   for (const auto& c : app_.FormKompensacja->Components())
-    if (c->GetKind() == forms::Kind::Action && static_cast<const forms::Command&>(*c).ShortCut() == text) return text;
-  return {};
+    if (c->GetKind() == forms::Kind::Action && static_cast<const forms::Command&>(*c).ShortCut() == portable)
+      return true;
+  return false;
 }
 
 void Desktop::OpenBarMenu(const shell::MenuPopup& popup, bool from_keyboard) {
@@ -530,6 +537,21 @@ void Desktop::OpenBarMenu(const shell::MenuPopup& popup, bool from_keyboard) {
 
 bool Desktop::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
+    case QEvent::ContextMenu: {
+      // An input's own menu without the keys that the program's commands
+      // take there: its Undo offered Ctrl+Z, which switches to the Z tab.
+      auto* edit = qobject_cast<QLineEdit*>(watched);
+      if (edit == nullptr || edit->window() != &MainWindow()) break;
+      const std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
+      for (QAction* action : menu->actions()) {
+        const qsizetype tab = action->text().indexOf('\t');
+        if (tab < 0) continue;
+        const QKeySequence key = QKeySequence::fromString(action->text().mid(tab + 1), QKeySequence::NativeText);
+        if (IsActionKey(key.toString(QKeySequence::PortableText).toStdString())) action->setText(action->text().left(tab));
+      }
+      menu->exec(static_cast<QContextMenuEvent*>(event)->globalPos());
+      return true;
+    }
     case QEvent::ShortcutOverride:
     case QEvent::KeyPress: {
       auto* pressed = static_cast<QKeyEvent*>(event);

@@ -125,6 +125,9 @@ class Desktop final : public QObject, public shell::UiServices {
   // The portable text of a key when one of the main window's actions has
   // it as its shortcut, else empty.
   std::string ActionKey(const QKeyEvent& key) const;
+  // Whether a command of the main window has the key `portable` (Qt's
+  // portable text, "Ctrl+Z").
+  bool IsActionKey(const std::string& portable) const;
   void ReportHover(QWidget* under);
   // Tells the shell what the mouse is over, once for each change.
   void HoverOver(const forms::Form* form, const forms::Component* component);

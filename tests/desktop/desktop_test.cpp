@@ -241,6 +241,35 @@ class DesktopTest : public QObject {
     QCOMPARE(shown->selectionModel()->selectedIndexes().size(), 1);
   }
 
+  // An input's own menu offers no key that a command of the program takes
+  // there: Undo is offered without Ctrl+Z, which switches to the Z tab; the
+  // other edit keys stay.
+  void inputMenuOffersNoKeyACommandTakes() {
+    for (const char* language : {"ZORVANL.PLK", "ZORVANL.DEU"}) {
+      app->language.LanguageFileToApply = language;
+      app->ApplyLanguage();
+      InstallQtTranslations(QLocale(language == std::string("ZORVANL.DEU") ? "de_DE" : "pl_PL"));
+      auto* edit = Widget<QLineEdit>("EditLL1");
+      edit->setFocus();
+      QTest::keyClicks(edit, "1");
+      QStringList keys;
+      QTimer::singleShot(0, [&keys] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu != nullptr);
+        for (QAction* action : menu->actions())
+          if (const qsizetype tab = action->text().indexOf('\t'); tab >= 0)
+            keys << QKeySequence::fromString(action->text().mid(tab + 1), QKeySequence::NativeText)
+                        .toString(QKeySequence::PortableText);
+        menu->close();
+      });
+      QContextMenuEvent menu_event(QContextMenuEvent::Keyboard, QPoint(5, 5), edit->mapToGlobal(QPoint(5, 5)));
+      QApplication::sendEvent(edit, &menu_event);
+      QVERIFY2(!keys.contains("Ctrl+Z"), qPrintable(keys.join(", ")));
+      QVERIFY2(keys.contains("Ctrl+C") && keys.contains("Ctrl+V"), qPrintable(keys.join(", ")));
+    }
+    InstallQtTranslations(QLocale::system());
+  }
+
   // The results are an item view: two titled columns, eight rows, and the
   // cells a screen reader reads are the model's, before and after typing.
   void resultTableIsReadAsATable() {
