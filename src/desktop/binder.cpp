@@ -500,6 +500,8 @@ void Binder::Apply(forms::Component& c, Change what, int column, int row) {
       // screen reader's user through the accessible description.
       if (widget != nullptr && kind != Kind::PopupMenu && !qobject_cast<QAbstractButton*>(widget))
         widget->setAccessibleDescription(Q(c.Hint()));
+      // A picture has no caption: its hint (a warning's meaning) names it.
+      if (widget != nullptr && kind == Kind::Image) widget->setAccessibleName(Q(c.Hint()));
       if (dynamic_cast<forms::Command*>(&c) != nullptr) NameButtonsOf(c);
       break;
     case Change::Visible:

@@ -205,6 +205,8 @@ class DesktopTest : public QObject {
     }
     QCOMPARE(name(Widget<QLineEdit>("EditLlp")), QString("lp="));
     QCOMPARE(name(Widget<QWidget>("ToolButtonOtworz")), QString("Otwórz..."));
+    // A warning picture by what it warns of.
+    QCOMPARE(name(Widget<QWidget>("Image_5")), QString("Przekroczone naprężenia w przewodzie."));
   }
 
   // A screen reader stays with the input being typed into. Qt's table view
