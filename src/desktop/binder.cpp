@@ -608,14 +608,19 @@ void Binder::Apply(forms::Component& c, Change what, int column, int row) {
             if (column == 0 || column == 1)
               table->setHorizontalHeaderItem(column, new QTableWidgetItem(Q(values->Title(column))));
           } else if (row >= 1 && row <= values->RowCount() && (column == 0 || column == 1)) {
-            if (what == Change::CurrentCell)
+            if (what == Change::CurrentCell) {
               // Shown selected, not made the view's current cell: a table
               // view tells a screen reader of a focus on its current cell
               // whenever that moves, focused or not, which drew the reader
               // from the input being typed into at every recalculation.
-              table->selectionModel()->select(table->model()->index(row - 1, column),
-                                              QItemSelectionModel::ClearAndSelect);
-            else
+              // Every recalculation marks a cell in all six tables; only a
+              // change is passed on.
+              const QModelIndex cell = table->model()->index(row - 1, column);
+              QItemSelectionModel& selection = *table->selectionModel();
+              const QItemSelection marked = selection.selection();
+              if (marked.size() != 1 || marked.front().topLeft() != cell || marked.front().bottomRight() != cell)
+                selection.select(cell, QItemSelectionModel::ClearAndSelect);
+            } else
               table->item(row - 1, column)->setText(Q(column == 0 ? values->Key(row) : values->Value(row)));
           }
         } else if (auto* grid = dynamic_cast<forms::StringGrid*>(&c); grid != nullptr && what == Change::Cell) {
