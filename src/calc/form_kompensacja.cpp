@@ -431,7 +431,10 @@ void TFormKompensacja::BuildComponents() {
   // Each blink timer only flips the visibility of its own indicator.
   const std::pair<Timer*, Component*> blinkers[] = {
       {TimerMigacz, LabelErr}, {Timer_5, Image_5}, {Timer_7, Image_7}, {Timer_81, Image_81}, {Timer_82, Image_82}};
-  for (const auto& [timer, target] : blinkers) timer->OnTimer = [c = target] { c->SetVisible(!c->Visible()); };
+  for (const auto& [timer, target] : blinkers) {
+    timer->OnTimer = [c = target] { c->SetVisible(!c->Visible()); };
+    timer->Blinks = target;
+  }
 
   ComboBoxMaterial->OnChange = [this] { ComboBoxMaterialChange(); };
   ComboBoxRura->OnChange = [this] { ComboBoxRuraChange(); };

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QGraphicsOpacityEffect>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -269,6 +270,9 @@ Binder::Binder(forms::Form& form, QWidget& root) : form_(form), root_(root) {
   const WidgetIndex widgets = WidgetsByName(root);
   const BindCheck check = Check(form, root, widgets);
   if (!check.Ok()) throw BindError("window " + form.Name() + ": " + S(check.Describe()));
+  for (const auto& owned : form.Components())
+    if (const auto* timer = dynamic_cast<const forms::Timer*>(owned.get()); timer != nullptr && timer->Blinks)
+      blinkers_.insert(timer->Blinks, timer);
   for (const auto& owned : form.Components()) {
     forms::Component& c = *owned;
     QObject* object = nullptr;
@@ -508,6 +512,19 @@ void Binder::Apply(forms::Component& c, Change what, int column, int row) {
       if (kind == Kind::TabSheet) {
         QTabWidget* tabs = TabsOf(widget);
         tabs->setTabVisible(tabs->indexOf(widget), c.Visible());
+      } else if (const forms::Timer* blinker = blinkers_.value(&c); widget != nullptr && blinker != nullptr) {
+        // Blinking, it stays in place between the ticks, drawn transparent,
+        // so that a screen reader finds the message or the warning
+        // whenever it looks; hidden only when its timer stops with it off.
+        const bool off = !c.Visible() && blinker->Enabled();
+        auto* effect = qobject_cast<QGraphicsOpacityEffect*>(widget->graphicsEffect());
+        if (off && effect == nullptr) {
+          effect = new QGraphicsOpacityEffect(widget);
+          effect->setOpacity(0);
+          widget->setGraphicsEffect(effect);
+        }
+        if (effect != nullptr) effect->setEnabled(off);
+        widget->setVisible(c.Visible() || off);
       } else if (widget != nullptr && kind != Kind::PopupMenu) {
         widget->setVisible(c.Visible());
       } else if (action != nullptr) {
@@ -520,6 +537,10 @@ void Binder::Apply(forms::Component& c, Change what, int column, int row) {
           timer->start();
         else
           timer->stop();
+        // What it blinks is shown as it now is.
+        if (const forms::Component* blinks = static_cast<const forms::Timer&>(c).Blinks;
+            blinks != nullptr && objects_.contains(blinks))
+          Apply(*const_cast<forms::Component*>(blinks), Change::Visible, -1, -1);
       } else if (widget != nullptr) {
         widget->setEnabled(c.Enabled());
       } else if (action != nullptr) {

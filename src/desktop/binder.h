@@ -91,6 +91,8 @@ class Binder : public QObject {
   // window's buttons, menu items and actions share a few pictures.
   QIcon Icon(int image);
   QHash<int, QIcon> icons_;
+  // The timer that blinks each component blinked.
+  QHash<const forms::Component*, const forms::Timer*> blinkers_;
   forms::Subscription subscription_;
 };
 

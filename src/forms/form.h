@@ -345,6 +345,10 @@ class Timer final : public Component {
   // One tick: runs OnTimer while the timer is enabled.
   void Fire();
   ChangeHandler OnTimer;
+  // The component whose visibility the timer flips while enabled, if it
+  // does: hidden between its ticks, that one is blinking, not gone, and a
+  // view may keep it readable (for a screen reader) while it shows nothing.
+  Component* Blinks = nullptr;
 
  private:
   int interval_;

@@ -13,6 +13,7 @@
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QGraphicsEffect>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
@@ -645,7 +646,9 @@ class DesktopTest : public QObject {
     QCOMPARE(existing.readAll(), QByteArray("poprzedni\n"));
   }
 
-  // A failed check blinks the error label on the model's timer.
+  // A failed check blinks the error label on the model's timer. Between the
+  // ticks it is drawn transparent but stays in place, so that a screen
+  // reader finds the message whenever it looks.
   void errorLabelBlinksOnItsTimer() {
     ChooseMaterialAndPipe();
     Widget<QTabWidget>("PageControl")->setCurrentIndex(kTabL);
@@ -660,14 +663,35 @@ class DesktopTest : public QObject {
     QCOMPARE(timer->interval(), main.TimerMigacz->Interval());
     auto* label = Widget<QLabel>("LabelErr");
     QCOMPARE(label->text().toStdString(), main.LabelErr->Caption());
+    const auto drawn = [label] {
+      return label->isVisibleTo(label->window()) &&
+             (label->graphicsEffect() == nullptr || !label->graphicsEffect()->isEnabled());
+    };
     const bool shown = main.LabelErr->Visible();
-    QCOMPARE(label->isVisibleTo(&desktop->MainWindow()), shown);
+    QCOMPARE(drawn(), shown);
     QTRY_COMPARE_WITH_TIMEOUT(main.LabelErr->Visible(), !shown, 3000);
-    QCOMPARE(label->isVisibleTo(&desktop->MainWindow()), !shown);
+    QCOMPARE(drawn(), !shown);
+    QVERIFY(label->isVisibleTo(label->window()));
+    QTRY_COMPARE_WITH_TIMEOUT(main.LabelErr->Visible(), shown, 3000);
+    QVERIFY(label->isVisibleTo(label->window()));
     // A good input stops the blinking.
     edit->selectAll();
     QTest::keyClicks(edit, "30");
     QVERIFY(!timer->isActive());
+    QVERIFY(label->graphicsEffect() == nullptr || !label->graphicsEffect()->isEnabled());
+    // A warning blinks alike while it holds, and is gone when it no longer
+    // does: here the stress of the fully restrained pipe beyond the allowed
+    // (a difference of 90 K), then none (no difference).
+    Widget<QTabWidget>("PageControl")->setCurrentIndex(kTabNoCompensation);
+    QVERIFY(main.Timer_5->Enabled());
+    auto* warning = Widget<QLabel>("Image_5");
+    QTRY_VERIFY_WITH_TIMEOUT(!main.Image_5->Visible(), 3000);
+    QVERIFY(warning->isVisibleTo(warning->window()));
+    auto* operating = Widget<QLineEdit>("EditTemperaturaTechnologiczna");
+    operating->selectAll();
+    QTest::keyClicks(operating, "10");
+    QVERIFY(!main.Timer_5->Enabled());
+    QVERIFY(!warning->isVisibleTo(warning->window()));
   }
 
   // The window's close button asks the shell's question; only Yes closes.
