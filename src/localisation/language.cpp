@@ -53,11 +53,10 @@ std::string LanguageState::InstalledLanguageNear(std::int32_t lcid, const std::s
   // The same language of another country: English (UK) has no file of its
   // own where American English is installed, nor German (Austria) beside
   // German (Germany).
-  const platform::LocaleInfo* system = platform::FindLocale(lcid);
-  for (const platform::LocaleInfo& l : platform::SupportedLocales())
-    if (system != nullptr && platform::LanguageOf(l.tag) == platform::LanguageOf(system->tag) &&
-        installed(l.abbreviation))
-      return std::string(l.abbreviation.substr(0, 3));
+  if (const platform::LocaleInfo* system = platform::FindLocale(lcid))
+    for (const platform::LocaleInfo& l : platform::SupportedLocales())
+      if (platform::LanguageOf(l.tag) == platform::LanguageOf(system->tag) && installed(l.abbreviation))
+        return std::string(l.abbreviation.substr(0, 3));
   // Else the language the program falls back to for a locale it does not
   // list.
   if (const platform::LocaleInfo* fallback = platform::FindLocale(platform::kFallbackLcid);

@@ -201,5 +201,4 @@ std::vector<std::pair<std::string, std::string>> LanguageFiles(const std::string
   return files;
 }
 
-
 }  // namespace zorvan

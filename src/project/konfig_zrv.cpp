@@ -272,7 +272,8 @@ bool LoadProjectFile(const ProjectWindows& w, const std::string& file_name, bool
 
 void SelectSavedText(forms::ComboBox& combo, const std::string& text) {
   // "-" is what files written by earlier versions hold for a blank text.
-  if (combo.Count() > 0 && (text::Trim(text).empty() || text::Trim(text) == kBlankListItem)) return;
+  const std::string_view read = text::Trim(text);
+  if (combo.Count() > 0 && (read.empty() || read == kBlankListItem)) return;
   SelectComboItemByText(combo, text);
 }
 

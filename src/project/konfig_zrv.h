@@ -102,8 +102,9 @@ void SelectComboItemByText(forms::ComboBox& combo, const std::string& text);
 
 // Selects a list text saved in a project or state file: as
 // SelectComboItemByText, except that a blank text (or "-", which stands for
-// one) keeps the selection the list already has (the state file shipped with the program, or one written
-// while the lists were still empty, saves no list texts). A text that
+// one) keeps the selection the list already has (the state file shipped
+// with the program, or one written while the lists were still empty, saves
+// no list texts). A text that
 // matches no item selects nothing; an empty list gets the text (or "-") as
 // its one item. Used when a file is read and again after every language
 // application has rebuilt the lists. The change handler does not run.

@@ -514,10 +514,7 @@ class DesktopTest : public QObject {
     QVERIFY(QFileInfo(folder).isDir());
 
     const QString notes = dir->filePath("notatki.txt"), link = dir->filePath("link.pdf");
-    QFile file(notes);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("notatki\n");
-    file.close();
+    QVERIFY(test::WriteFile(notes, "notatki\n"));
     QVERIFY(QFile::link(notes, link));
     target = link;
     shown.clear();
@@ -601,10 +598,7 @@ class DesktopTest : public QObject {
       }
     });
     poll->start(10);
-    QFile existing(dir->filePath("istnieje.ZRV"));
-    QVERIFY(existing.open(QIODevice::WriteOnly));
-    existing.write("poprzedni\n");
-    existing.close();
+    QVERIFY(test::WriteFile(dir->filePath("istnieje.ZRV"), "poprzedni\n"));
     // Typed without its type, as the save dialog's first filter has it.
     answer = dir->filePath("istnieje");
     app->FormKompensacja->ActionZapiszJako->Execute();
@@ -626,24 +620,18 @@ class DesktopTest : public QObject {
       QVERIFY2(questions.takeLast().contains("istnieje.ZRV"), other);
     }
     // A file of another type that the save leaves alone is not asked about.
-    QFile notes(dir->filePath("notatki.txt"));
-    QVERIFY(notes.open(QIODevice::WriteOnly));
-    notes.write("notatki\n");
-    notes.close();
+    QVERIFY(test::WriteFile(dir->filePath("notatki.txt"), "notatki\n"));
     answer = dir->filePath("notatki.txt");
     app->FormKompensacja->ActionZapiszJako->Execute();
     QCOMPARE(questions.size(), 1);
     QVERIFY(QFile::exists(dir->filePath("notatki.ZRV")));
-    QVERIFY(notes.open(QIODevice::ReadOnly));
-    QCOMPARE(notes.readAll(), QByteArray("notatki\n"));
-    notes.close();
+    QCOMPARE(test::ReadFile(dir->filePath("notatki.txt")), QByteArray("notatki\n"));
     folders.clear();
     app->FormKompensacja->ActionZapiszJako->Execute();
     delete poll;
     QCOMPARE(questions.size(), 1);
     QCOMPARE(folders, QStringList{QDir(dir->path()).absolutePath()});
-    QVERIFY(existing.open(QIODevice::ReadOnly));
-    QCOMPARE(existing.readAll(), QByteArray("poprzedni\n"));
+    QCOMPARE(test::ReadFile(dir->filePath("istnieje.ZRV")), QByteArray("poprzedni\n"));
   }
 
   // A failed check blinks the error label on the model's timer. Between the
@@ -968,18 +956,10 @@ class DesktopTest : public QObject {
   void runEndedByTheSystemWaitsForNoAnswer() {
     Start(true);
     QVERIFY(QDir(dir->path()).mkdir("ZORVAN.ZRV"));
-    QStringList boxes;
-    QTimer answer;
-    connect(&answer, &QTimer::timeout, [&boxes] {
-      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-        boxes << box->text();
-        box->accept();
-      }
-    });
-    answer.start(10);
+    const test::MessageBoxAnswerer boxes;
     QTimer::singleShot(0, [] { std::raise(SIGTERM); });
     QCOMPARE(desktop->Run(), 0);
-    QCOMPARE(boxes, QStringList());
+    QCOMPARE(boxes.texts, QStringList());
   }
 
   // Qt ends the process with exit() from its event loop when the display

@@ -3,8 +3,11 @@
 // holding copies of the shipped catalogue and language files, in Polish,
 // its window shown and its first idle step done.
 
+#include <QApplication>
 #include <QFile>
+#include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 #include <memory>
 
@@ -12,6 +15,36 @@
 #include "desktop/desktop.h"
 
 namespace zorvan::test {
+
+// Writes `bytes` as the whole of the file `path`; false when it cannot.
+inline bool WriteFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+// The whole of the file `path`; empty when it cannot be read.
+inline QByteArray ReadFile(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// While it lives, accepts every message box that shows, keeping its text.
+class MessageBoxAnswerer {
+ public:
+  explicit MessageBoxAnswerer(int every_ms = 10) {
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        texts << box->text();
+        box->accept();
+      }
+    });
+    timer_.start(every_ms);
+  }
+  QStringList texts;
+
+ private:
+  QTimer timer_;
+};
 
 // Copies the shipped catalogue and language files into `dir`; false when
 // the directory or a copy cannot be made.

@@ -505,17 +505,12 @@ class WindowsTest : public QObject {
     app.reset();
     QSettings().setValue("Konfiguracja/Koszulka", "Aurora");
     QStringList said;
-    // The message comes while the program starts; every box is answered.
-    QTimer answering;
-    connect(&answering, &QTimer::timeout, [&said] {
-      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-        said << box->text();
-        box->accept();
-      }
-    });
-    answering.start(0);
-    Start();
-    answering.stop();
+    {
+      // The message comes while the program starts; every box is answered.
+      const test::MessageBoxAnswerer answering(0);
+      Start();
+      said = answering.texts;
+    }
     QCOMPARE(said, QStringList{"Nieznana koszulka, wygląd bez zmian: Aurora"});
     QCOMPARE(desktop->GetShell().ActiveSkin(), std::string("Windows"));
     QVERIFY(!IsDark(QApplication::palette().color(QPalette::Window)));
@@ -526,10 +521,11 @@ class WindowsTest : public QObject {
     desktop.reset();
     app.reset();
     QSettings().setValue("Konfiguracja/Koszulka", QStringList{"Glossy", "Diamond"});
-    said.clear();
-    answering.start(0);
-    Start();
-    answering.stop();
+    {
+      const test::MessageBoxAnswerer answering(0);
+      Start();
+      said = answering.texts;
+    }
     QCOMPARE(said, QStringList{});
     QCOMPARE(desktop->GetShell().ActiveSkin(), std::string("Windows"));
 
