@@ -15,6 +15,7 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -136,6 +137,15 @@ TEST(FrameModels, AsymmetricRowsMatchAnIndependentExactSolution) {
   for (const Case& k : cases) {
     for (const auto& [edit, text] : k.inputs) edit->SetText(text);
     ExpectRowsOf(c, k.tab, k.folder, "rows_asymmetric.txt");
+  }
+  // A double Z whose fixed points carry very different forces, drawn both
+  // ways round: the effectiveness is the more heavily loaded one's.
+  for (const auto& [l1, l2, file] : {std::tuple{"0.6", "99", "rows_lopsided.txt"},
+                                     std::tuple{"99", "0.6", "rows_mirrored.txt"}}) {
+    for (const auto& [edit, text] : std::vector<std::pair<forms::Edit*, const char*>>{
+             {f.Edit2Zls, "0.2"}, {f.Edit2ZH, "0.4"}, {f.Edit2ZB, "0.4"}, {f.Edit2ZL1, l1}, {f.Edit2ZL2, l2}})
+      edit->SetText(text);
+    ExpectRowsOf(c, kTabDoubleZ, "2Z", file);
   }
 }
 

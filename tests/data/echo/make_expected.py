@@ -282,3 +282,11 @@ write_rows(os.path.join(here, "L"), rows, "rows_asymmetric.txt")
 # Double Z: ls 3, H 5, B 3, L1 20, L2 60.
 write_rows(os.path.join(here, "2Z"), double_z_rows(*solved(*double_z_frame(3.0, 5.0, 3.0, 20.0, 60.0)), 5.0, 20.0, 60.0),
            "rows_asymmetric.txt")
+# Double Z with a short first span against a long second one, and the same
+# frame the other way round: the fixed points carry very different forces,
+# and row 7 is that of the more heavily loaded one both ways.
+# "rows_lopsided.txt": ls 0.2, H 0.4, B 0.4, L1 0.6, L2 99; "rows_mirrored.txt":
+# L1 99, L2 0.6.
+for name, (L1, L2) in (("rows_lopsided.txt", (0.6, 99.0)), ("rows_mirrored.txt", (99.0, 0.6))):
+    write_rows(os.path.join(here, "2Z"), double_z_rows(*solved(*double_z_frame(0.2, 0.4, 0.4, L1, L2)), 0.4, L1, L2),
+               name)
