@@ -1,5 +1,7 @@
 #include "desktop/bar_widget.h"
 
+#include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -27,7 +29,50 @@ QColor ToQColor(const forms::Colour& colour, const QWidget& widget, bool ground)
   return QColor(colour.R(), colour.G(), colour.B());
 }
 
+namespace {
+
+// The keys that press a link, as they press a button.
+bool PressesLink(const QKeyEvent& key) {
+  if (key.modifiers() & ~Qt::KeypadModifier) return false;
+  return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter || key.key() == Qt::Key_Space;
+}
+
+// The focus of a link: a dotted frame just inside `area`, in the colour of
+// its text, so that it reads on any ground a look gives it.
+void DrawFocusFrame(QPainter& painter, const QRect& area, const QColor& ink) {
+  painter.setPen(QPen(ink, 1, Qt::DotLine));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(area.adjusted(2, 2, -3, -3));
+}
+
+bool IsLink(const QWidget& widget) {
+  return (qobject_cast<const LinkPanel*>(&widget) != nullptr || qobject_cast<const BarWidget*>(&widget) != nullptr) &&
+         (widget.focusPolicy() & Qt::TabFocus) != 0;
+}
+
+class LinkInterface : public QAccessibleWidget {
+ public:
+  explicit LinkInterface(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Link) {}
+
+  QString text(QAccessible::Text t) const override {
+    QString text = QAccessibleWidget::text(t);
+    if (t == QAccessible::Name && text.isEmpty()) text = widget()->accessibleDescription();
+    return text;
+  }
+  QStringList actionNames() const override { return QAccessibleWidget::actionNames() << pressAction(); }
+  void doAction(const QString& name) override {
+    if (name == pressAction())
+      QMetaObject::invokeMethod(widget(), "Clicked");
+    else
+      QAccessibleWidget::doAction(name);
+  }
+};
+
+}  // namespace
+
 BarWidget::BarWidget(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+
+void BarWidget::MakeLink() { setFocusPolicy(Qt::TabFocus); }
 
 void BarWidget::SetDrawing(std::function<shell::BarDrawing()> drawing) {
   drawing_ = std::move(drawing);
@@ -44,6 +89,7 @@ void BarWidget::paintEvent(QPaintEvent*) {
   painter.setFont(ToQFont(d.font));
   painter.setPen(ToQColor(d.font_colour, *this, false));
   painter.drawText(rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, QString::fromStdString(d.text));
+  if (hasFocus()) DrawFocusFrame(painter, rect(), painter.pen().color());
 }
 
 void BarWidget::mousePressEvent(QMouseEvent* event) {
@@ -52,6 +98,30 @@ void BarWidget::mousePressEvent(QMouseEvent* event) {
 
 void BarWidget::mouseReleaseEvent(QMouseEvent* event) {
   if (rect().contains(event->position().toPoint())) emit Clicked();
+}
+
+void BarWidget::keyPressEvent(QKeyEvent* event) {
+  if (!PressesLink(*event)) return QWidget::keyPressEvent(event);
+  emit Clicked();
+}
+
+LinkPanel::LinkPanel(QWidget* parent) : QFrame(parent) { setFocusPolicy(Qt::TabFocus); }
+
+void LinkPanel::paintEvent(QPaintEvent* event) {
+  QFrame::paintEvent(event);
+  if (!hasFocus()) return;
+  QPainter painter(this);
+  DrawFocusFrame(painter, rect(), palette().color(foregroundRole()));
+}
+
+void LinkPanel::keyPressEvent(QKeyEvent* event) {
+  if (!PressesLink(*event)) return QFrame::keyPressEvent(event);
+  emit Clicked();
+}
+
+QAccessibleInterface* LinkAccessible(const QString&, QObject* object) {
+  auto* widget = qobject_cast<QWidget*>(object);
+  return widget != nullptr && IsLink(*widget) ? new LinkInterface(widget) : nullptr;
 }
 
 }  // namespace zorvan::desktop

@@ -24,6 +24,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <limits>
 
 #include "desktop/bar_widget.h"
 #include "desktop/skins.h"
@@ -395,6 +396,11 @@ void Binder::NameButtonsOf(const forms::Component& command) {
 void Binder::ConnectUser(forms::Component& c, QObject& object) {
   switch (c.GetKind()) {
     case Kind::Edit:
+      // The model's edits take a text of any length, as a file may hold
+      // one; cut at Qt's default 32767 characters, the edit would show
+      // another number than the one computed with, and hand the cut text
+      // back at the next key.
+      qobject_cast<QLineEdit*>(&object)->setMaxLength(std::numeric_limits<int>::max());
       connect(qobject_cast<QLineEdit*>(&object), &QLineEdit::textEdited, this,
               [&c](const QString& text) { static_cast<forms::Edit&>(c).SetText(S(text)); });
       break;

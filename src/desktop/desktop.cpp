@@ -251,6 +251,18 @@ int NearestPitchPixelSize(QFont font, double pitch, int lo, int hi) {
   return first;
 }
 
+QPoint PlaceCentred(QSize size, QPoint centre, const QRect& screen) {
+  QRect frame(QPoint(), size);
+  frame.moveCenter(centre);
+  // Inside the screen where it fits; where it does not, its top-left
+  // corner stays on it, and with it the caption and the menu bar.
+  if (frame.right() > screen.right()) frame.moveRight(screen.right());
+  if (frame.bottom() > screen.bottom()) frame.moveBottom(screen.bottom());
+  if (frame.left() < screen.left()) frame.moveLeft(screen.left());
+  if (frame.top() < screen.top()) frame.moveTop(screen.top());
+  return frame.topLeft();
+}
+
 void FormWindow::closeEvent(QCloseEvent* event) {
   // Whether the window closes is the shell's decision; it hides the window
   // through Desktop::CloseWindow when it agrees.
@@ -264,7 +276,8 @@ Desktop::Desktop(Application& app) : app_(app), dialog_folder_(FirstDialogFolder
     return dialog.exec() == QDialog::Accepted;
   };
   shell_ = std::make_unique<shell::Shell>(app_, *this);
-  static const bool accessible_windows = (QAccessible::installFactory(FormWindowAccessible), true);
+  static const bool accessible_windows =
+      (QAccessible::installFactory(FormWindowAccessible), QAccessible::installFactory(LinkAccessible), true);
   (void)accessible_windows;
   SetUpMainWindow();
   // Keys, the mouse over the windows and the press on the language dialog's
@@ -274,6 +287,7 @@ Desktop::Desktop(Application& app) : app_(app), dialog_folder_(FirstDialogFolder
 
 Desktop::~Desktop() {
   qApp->removeEventFilter(this);
+  date_name_.Reset();
   binders_.clear();
   // The main window's own windows go first: it would delete them with
   // itself.
@@ -306,9 +320,11 @@ FormWindow& Desktop::Window(forms::Form& form) {
     Ui::AutorOkno ui;
     ui.setupUi(&w);
     ShowSvgWhenShown(*ui.ProgramIcon, ":/skins/program_icon.svg", SvgInk::Own);
-    // A click on the panel or its picture writes to the maker.
+    // A click on the panel or its picture writes to the maker, and so do
+    // the keys that press the panel, which Tab reaches after the button.
     ui.Panel1->setCursor(Qt::PointingHandCursor);
     ui.ProgramIcon->setCursor(Qt::PointingHandCursor);
+    connect(ui.Panel1, &LinkPanel::Clicked, this, [this] { shell_->AboutBoxClick(); });
     ui.VersionVal->setTextInteractionFlags(Qt::TextSelectableByMouse);
     w.setFixedSize(w.size());
   } else if (&form == app_.FormPOMOC.get()) {
@@ -339,13 +355,11 @@ void Desktop::PlaceOnFirstShow(const forms::Form& form, FormWindow& window) {
   placed_[&form] = true;
   // The about box opens in the middle of the screen, the others in the
   // middle of the main window.
-  QRect frame = window.frameGeometry();
   const QScreen* screen = QGuiApplication::primaryScreen();
-  if (&form == app_.AutorOkno.get() && screen != nullptr)
-    frame.moveCenter(screen->availableGeometry().center());
-  else
-    frame.moveCenter(MainWindow().frameGeometry().center());
-  window.move(frame.topLeft());
+  if (screen == nullptr) return;
+  const QRect area = screen->availableGeometry();
+  const QPoint centre = &form == app_.AutorOkno.get() ? area.center() : MainWindow().frameGeometry().center();
+  window.move(PlaceCentred(window.frameGeometry().size(), centre, area));
 }
 
 void Desktop::SetUpMainWindow() {
@@ -385,7 +399,19 @@ void Desktop::SetUpMainWindow() {
     const QPoint corner = raw->frameGeometry().topLeft();
     OpenBarMenu(shell_->StatusBarMenuMouseDown(ToButton(button), x, corner.x(), corner.y()), false);
   });
+  // The bottom bar opens the maker's web address, from the keyboard too,
+  // and is named by it: its text is whatever hint was shown last.
+  ui.StatusBar->MakeLink();
+  ui.StatusBar->setAccessibleName(Q(shell_->Settings().WebAddress));
   connect(ui.StatusBar, &BarWidget::Clicked, this, [this] { shell_->StatusBarClick(); });
+  // The date has no caption in the window; the report's heading for it
+  // names it for a screen reader, in the language in force.
+  QDateEdit* date = ui.DateTimePicker;
+  const forms::Label* heading = app_.FormRoboczy->LabelData;
+  date->setAccessibleName(Q(heading->Caption()));
+  date_name_ = app_.FormRoboczy->Subscribe([date, heading](const forms::Notification& n) {
+    if (n.component == heading && n.what == forms::Change::Caption) date->setAccessibleName(Q(heading->Caption()));
+  });
   // Only the logo of the look in force is ever drawn.
   ShowSvgWhenShown(*ui.ImageLogoNaJasnaKoszulke, ":/skins/logo_jasna.svg", SvgInk::Own);
   ShowSvgWhenShown(*ui.ImageLogoNaCiemnaKoszulke, ":/skins/logo_ciemna.svg", SvgInk::Own);
@@ -405,9 +431,8 @@ void Desktop::SetUpMainWindow() {
 void Desktop::Start() {
   FormWindow& window = MainWindow();
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    QRect frame = window.frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    window.move(frame.topLeft());
+    const QRect area = screen->availableGeometry();
+    window.move(PlaceCentred(window.frameGeometry().size(), area.center(), area));
   }
   window.show();
   ScheduleIdle();
@@ -540,16 +565,24 @@ bool Desktop::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::ContextMenu: {
       // An input's own menu without the keys that the program's commands
       // take there: its Undo offered Ctrl+Z, which switches to the Z tab.
-      auto* edit = qobject_cast<QLineEdit*>(watched);
-      if (edit == nullptr || edit->window() != &MainWindow()) break;
-      const std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
+      // The description box's menu is asked for on its viewport.
+      const auto* context = static_cast<QContextMenuEvent*>(event);
+      std::unique_ptr<QMenu> menu;
+      if (auto* edit = qobject_cast<QLineEdit*>(watched); edit != nullptr && edit->window() == &MainWindow()) {
+        menu.reset(edit->createStandardContextMenu());
+      } else if (auto* box = watched->parent() != nullptr ? qobject_cast<QPlainTextEdit*>(watched->parent()) : nullptr;
+                 box != nullptr && box->viewport() == watched && box->window() == &MainWindow()) {
+        menu.reset(box->createStandardContextMenu(context->pos()));
+      } else {
+        break;
+      }
       for (QAction* action : menu->actions()) {
         const qsizetype tab = action->text().indexOf('\t');
         if (tab < 0) continue;
         const QKeySequence key = QKeySequence::fromString(action->text().mid(tab + 1), QKeySequence::NativeText);
         if (IsActionKey(key.toString(QKeySequence::PortableText).toStdString())) action->setText(action->text().left(tab));
       }
-      menu->exec(static_cast<QContextMenuEvent*>(event)->globalPos());
+      menu->exec(context->globalPos());
       return true;
     }
     case QEvent::ShortcutOverride:

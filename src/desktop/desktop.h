@@ -32,6 +32,11 @@ namespace zorvan::desktop {
 // none for that language, which leaves Qt's English.
 bool InstallQtTranslations(const QLocale& locale);
 
+// Where a window of `size` (its frame) goes when it opens centred on
+// `centre`: its top-left corner, moved so that the window lies on `screen`
+// where it fits and its top-left corner does where it does not.
+QPoint PlaceCentred(QSize size, QPoint centre, const QRect& screen);
+
 // The pixel size in [lo, hi] at which `font`'s pitch (the advance of an
 // "x") comes nearest `pitch`, the smallest of equally near sizes.
 int NearestPitchPixelSize(QFont font, double pitch, int lo, int hi);
@@ -147,6 +152,8 @@ class Desktop final : public QObject, public shell::UiServices {
   QString dialog_folder_;
   // The menu of the menu bar that is open, if one is.
   std::optional<shell::MenuBarMenu> open_bar_menu_;
+  // Renames the date picker when the language changes its heading.
+  forms::Subscription date_name_;
   // Opens a menu of the menu bar where the shell places it; from the
   // keyboard, with its first item active.
   void OpenBarMenu(const shell::MenuPopup& popup, bool from_keyboard);

@@ -13,6 +13,7 @@
 
 #include "app/application.h"
 #include "desktop/desktop.h"
+#include "desktop/pictures.h"
 #include "frame/echo.h"
 #include "platform/files.h"
 #include "platform/safe_file.h"
@@ -28,6 +29,10 @@ int main(int argc, char** argv) {
   // The settings store of the user (skins) is named after the maker.
   QCoreApplication::setOrganizationName("Zorvan");
   QCoreApplication::setApplicationName("Kompensacja");
+  // The windows' picture in the task bar and the window switcher is the
+  // menu entry's, by which name a desktop also matches them to the entry.
+  QApplication::setWindowIcon(zorvan::desktop::SvgIcon(":/icons/zorvanfix.svg"));
+  QGuiApplication::setDesktopFileName("zorvanfix");
   // The main window's end is the shell's decision, not the last window's.
   QApplication::setQuitOnLastWindowClosed(false);
   // Qt's own buttons (Yes, No, Cancel, the file dialogs) in the user's

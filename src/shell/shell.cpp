@@ -304,7 +304,12 @@ void Shell::ActionUstawienieWersjiJezykowejExecute() {
   ShowModal(*app_.FormWyborJezyka);
 }
 
-void Shell::ActionOProgramieExecute() { ShowModal(*app_.AutorOkno); }
+void Shell::ActionOProgramieExecute() {
+  // The box opens on its button whatever had the focus when it last
+  // closed: Enter closes it, and never writes a mail by surprise.
+  app_.AutorOkno->BitBtnOK->SetFocus();
+  ShowModal(*app_.AutorOkno);
+}
 
 void Shell::TabAction(int tab) {
   TFormKompensacja& main = Main();

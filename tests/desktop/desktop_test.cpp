@@ -5,6 +5,8 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QDesktopServices>
+#include <QPlainTextEdit>
 #include <QAction>
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -165,6 +167,25 @@ class DesktopTest : public QObject {
              static_cast<int>(app->FormKompensacja->ComboBoxMaterial->Count()));
   }
 
+  // A window opens centred; on a screen too small for it, its top-left
+  // corner (caption, menu bar) stays on the screen, and a dialog centred on
+  // a window near the screen's edge stays on it.
+  void windowsOpenCentredAndOnTheScreen() {
+    const struct {
+      QSize size;
+      QPoint centre;
+      QRect screen;
+      QPoint top_left;
+    } cases[] = {
+        {{1024, 642}, {960, 540}, {0, 0, 1920, 1080}, {449, 220}},
+        {{1024, 642}, {400, 300}, {0, 0, 800, 600}, {0, 0}},
+        {{1024, 642}, {1400, 300}, {1000, 30, 800, 570}, {1000, 30}},
+        {{499, 154}, {1900, 1070}, {0, 0, 1920, 1080}, {1421, 926}},
+        {{499, 154}, {10, 10}, {0, 0, 1920, 1080}, {0, 0}},
+    };
+    for (const auto& c : cases) QCOMPARE(PlaceCentred(c.size, c.centre, c.screen), c.top_left);
+  }
+
   // Every edit is named by its label: a plain-text label whose buddy it is.
   void everyEditHasItsLabel() {
     QStringList unlabelled;
@@ -203,7 +224,12 @@ class DesktopTest : public QObject {
       // The tabs are read with their captions.
       QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(Widget<QTabWidget>("PageControl")->tabBar());
       QCOMPARE(bar->child(1)->text(QAccessible::Name).toStdString(), main.TabSheetKompensacjaU->Caption());
+      // The date, which has no caption in the window, by the report's
+      // heading for it.
+      QCOMPARE(name(Widget<QWidget>("DateTimePicker")).toStdString(), app->FormRoboczy->LabelData->Caption());
+      if (std::string(file) == "ZORVANL.ENU") QCOMPARE(name(Widget<QWidget>("DateTimePicker")), QString("Date:"));
     }
+    QCOMPARE(name(Widget<QWidget>("DateTimePicker")), QString("Data:"));
     QCOMPARE(name(Widget<QLineEdit>("EditLlp")), QString("lp="));
     QCOMPARE(name(Widget<QWidget>("ToolButtonOtworz")), QString("Otwórz..."));
     // A warning picture by what it warns of.
@@ -246,29 +272,34 @@ class DesktopTest : public QObject {
 
   // An input's own menu offers no key that a command of the program takes
   // there: Undo is offered without Ctrl+Z, which switches to the Z tab; the
-  // other edit keys stay.
+  // other edit keys stay. So in the description box, whose menu is asked
+  // for on its viewport.
   void inputMenuOffersNoKeyACommandTakes() {
     for (const char* language : {"ZORVANL.PLK", "ZORVANL.DEU"}) {
       app->language.LanguageFileToApply = language;
       app->ApplyLanguage();
       InstallQtTranslations(QLocale(language == std::string("ZORVANL.DEU") ? "de_DE" : "pl_PL"));
-      auto* edit = Widget<QLineEdit>("EditLL1");
-      edit->setFocus();
-      QTest::keyClicks(edit, "1");
-      QStringList keys;
-      QTimer::singleShot(0, [&keys] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        QVERIFY(menu != nullptr);
-        for (QAction* action : menu->actions())
-          if (const qsizetype tab = action->text().indexOf('\t'); tab >= 0)
-            keys << QKeySequence::fromString(action->text().mid(tab + 1), QKeySequence::NativeText)
-                        .toString(QKeySequence::PortableText);
-        menu->close();
-      });
-      QContextMenuEvent menu_event(QContextMenuEvent::Keyboard, QPoint(5, 5), edit->mapToGlobal(QPoint(5, 5)));
-      QApplication::sendEvent(edit, &menu_event);
-      QVERIFY2(!keys.contains("Ctrl+Z"), qPrintable(keys.join(", ")));
-      QVERIFY2(keys.contains("Ctrl+C") && keys.contains("Ctrl+V"), qPrintable(keys.join(", ")));
+      auto* description = Widget<QPlainTextEdit>("RichEditObiekt");
+      auto* length = Widget<QLineEdit>("EditLL1");
+      for (const auto& [typed, input] : {std::pair<QWidget*, QWidget*>{length, length}, {description, description->viewport()}}) {
+        typed->setFocus();
+        QTest::keyClicks(typed, "1");
+        QStringList keys;
+        QTimer::singleShot(0, [&keys] {
+          auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+          QVERIFY(menu != nullptr);
+          for (QAction* action : menu->actions())
+            if (const qsizetype tab = action->text().indexOf('\t'); tab >= 0)
+              keys << QKeySequence::fromString(action->text().mid(tab + 1), QKeySequence::NativeText)
+                          .toString(QKeySequence::PortableText);
+          menu->close();
+        });
+        QContextMenuEvent menu_event(QContextMenuEvent::Keyboard, QPoint(5, 5), input->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(input, &menu_event);
+        const QString where = typed->objectName() + ": " + keys.join(", ");
+        QVERIFY2(!keys.contains("Ctrl+Z"), qPrintable(where));
+        QVERIFY2(keys.contains("Ctrl+C") && keys.contains("Ctrl+V"), qPrintable(where));
+      }
     }
     InstallQtTranslations(QLocale::system());
   }
@@ -343,6 +374,20 @@ class DesktopTest : public QObject {
     QVERIFY(check.missing.contains("EditLL1"));
     QCOMPARE(check.extra, QStringList{"LabelNieznana"});
     QVERIFY_THROWS_EXCEPTION(BindError, Binder(*app->FormKompensacja, root));
+  }
+
+  // An edit shows the whole of a text a file gave it, however long: the
+  // number shown is the one computed with, and a key typed at its end
+  // hands the whole text back.
+  void editShowsAWholeLongText() {
+    const std::string text = std::string(40000, '0') + "7";
+    app->FormKompensacja->EditML->SetText(text);
+    auto* edit = Widget<QLineEdit>("EditML");
+    QCOMPARE(edit->text().toStdString(), text);
+    edit->setFocus();
+    edit->end(false);
+    QTest::keyClick(edit, Qt::Key_5);
+    QCOMPARE(app->FormKompensacja->EditML->Text(), text + "5");
   }
 
   void typingShowsTheCoresResults() {
@@ -785,6 +830,34 @@ class DesktopTest : public QObject {
     QApplication::sendEvent(&desktop->MainWindow(), &window_enter);
     QCOMPARE(main.StatusBar->Caption(), " " + desktop->GetShell().Settings().ContactLine);
     QVERIFY(main.StatusBar->Bold());
+  }
+
+  // The bottom bar opens the maker's web address from the keyboard too:
+  // Tab reaches it after the last input, Return or Space press it, and a
+  // screen reader meets a link named by the address. The menu bar takes no
+  // focus: every command it holds has its key.
+  void bottomBarOpensTheWebAddressFromTheKeyboard() {
+    test::UrlCatcher web;
+    QDesktopServices::setUrlHandler("https", &web, "Open");
+    Widget<QTabWidget>("PageControl")->setCurrentIndex(kTabL);
+    QApplication::setActiveWindow(&desktop->MainWindow());
+    QVERIFY(QTest::qWaitForWindowActive(&desktop->MainWindow()));
+    auto* bar = Widget<QWidget>("StatusBar");
+    Widget<QWidget>("EditLkat")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), bar);
+    QTest::keyClick(bar, Qt::Key_Return);
+    QTest::keyClick(bar, Qt::Key_Space);
+    QTest::keyClick(bar, Qt::Key_X);
+    const std::string address = desktop->GetShell().Settings().WebAddress;
+    QAccessibleInterface* link = QAccessible::queryAccessibleInterface(bar);
+    QCOMPARE(link->role(), QAccessible::Link);
+    QCOMPARE(link->text(QAccessible::Name).toStdString(), address);
+    QTest::keyClick(bar, Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != bar);
+    QCOMPARE(Widget<QWidget>("StatusBarMenu")->focusPolicy(), Qt::NoFocus);
+    QDesktopServices::unsetUrlHandler("https");
+    QCOMPARE(web.opened, QList<QUrl>(2, QUrl(QString::fromStdString(address))));
   }
 
   // A press on the menu bar opens the menu under its word, with any button.

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTest>
+#include <QUrl>
 #include <memory>
 
 #include "app/application.h"
@@ -44,6 +45,19 @@ class MessageBoxAnswerer {
 
  private:
   QTimer timer_;
+};
+
+// Receives the addresses the program opens (set it as the handler of a
+// scheme with QDesktopServices::setUrlHandler, slot "Open"), in place of the
+// user's browser or mail program.
+class UrlCatcher : public QObject {
+  Q_OBJECT
+
+ public:
+  QList<QUrl> opened;
+
+ public slots:
+  void Open(const QUrl& url) { opened << url; }
 };
 
 // Copies the shipped catalogue and language files into `dir`; false when

@@ -14,7 +14,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
-#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -43,18 +43,6 @@
 #include "project/rtf.h"
 
 namespace zorvan::desktop {
-
-// Receives the mail addresses the program opens, in place of the user's
-// mail program.
-class MailCatcher : public QObject {
-  Q_OBJECT
-
- public:
-  QList<QUrl> opened;
-
- public slots:
-  void Open(const QUrl& url) { opened << url; }
-};
 
 namespace {
 
@@ -121,7 +109,15 @@ class WindowsTest : public QObject {
   QAction* MenuItem(forms::Command* item) { return qobject_cast<QAction*>(desktop->MainBinder().ObjectOf(item)); }
 
   // Runs `inside` while the modal window the next step opens is open.
-  static void WhileModal(std::function<void()> inside) { QTimer::singleShot(0, std::move(inside)); }
+  static void WhileModal(std::function<void()> inside) {
+    QTimer::singleShot(0, [inside = std::move(inside)] {
+      inside();
+      // A check that failed inside left the window open; closed, the test
+      // fails at once instead of waiting on it until the test runner ends it.
+      if (QTest::currentTestFailed())
+        if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+    });
+  }
 
   // The language dialog with the automatic box off and `title` chosen, OK;
   // then the idle step that applies it.
@@ -223,7 +219,11 @@ class WindowsTest : public QObject {
       QVERIFY(!list->isEnabled());
       QVERIFY(!In<QLabel>(dialog, "LabelWersjaJezykowa")->isEnabled());
       auto* info = In<QPlainTextEdit>(dialog, "RichEditJezyki");
-      QVERIFY(QFontInfo(info->font()).fixedPitch());
+      // Its columns line up: every letter as wide as any other. (Fonts that
+      // are fixed-pitch but not marked so, Noto Sans Mono among them, would
+      // fail a test of the flag.)
+      const QFontMetricsF metrics(info->font());
+      QCOMPARE(metrics.horizontalAdvance(QString(8, 'i')), metrics.horizontalAdvance(QString(8, 'W')));
       QCOMPARE(info->lineWrapMode(), QPlainTextEdit::NoWrap);
       QCOMPARE(info->focusPolicy(), Qt::NoFocus);
       QVERIFY(info->isReadOnly());
@@ -647,9 +647,11 @@ class WindowsTest : public QObject {
   }
 
   // The about box shows the version the build set; a press on its panel or
-  // picture opens a mail to the maker.
+  // picture opens a mail to the maker, and so does the keyboard: the box
+  // opens on its button, Tab reaches the panel, Return or Space presses it.
+  // A screen reader meets the panel as a link named by its hint.
   void aboutBoxShowsTheVersionAndWritesToTheMaker() {
-    MailCatcher mail;
+    test::UrlCatcher mail;
     QDesktopServices::setUrlHandler("mailto", &mail, "Open");
     bool seen = false;
     WhileModal([&] {
@@ -658,13 +660,38 @@ class WindowsTest : public QObject {
       QCOMPARE(In<QLabel>(about, "Comments")->text().toStdString(), app->AutorOkno->Comments->Caption());
       QTest::mousePress(In<QLabel>(about, "ProgramIcon"), Qt::LeftButton, {}, QPoint(10, 10));
       QTest::mousePress(In<QWidget>(about, "Panel1"), Qt::LeftButton, {}, QPoint(300, 60));
-      In<QPushButton>(about, "BitBtnOK")->click();
+      auto* ok = In<QPushButton>(about, "BitBtnOK");
+      auto* panel = In<QWidget>(about, "Panel1");
+      QTRY_COMPARE(QApplication::focusWidget(), ok);
+      QTest::keyClick(ok, Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget(), panel);
+      QTest::keyClick(panel, Qt::Key_Return);
+      QTest::keyClick(panel, Qt::Key_Space);
+      QTest::keyClick(panel, Qt::Key_A);
+      QAccessibleInterface* link = QAccessible::queryAccessibleInterface(panel);
+      QCOMPARE(link->role(), QAccessible::Link);
+      QCOMPARE(link->text(QAccessible::Name).toStdString(), app->AutorOkno->Panel1->Hint());
+      QVERIFY(link->text(QAccessible::Name).contains("biuro@zorvan.example"));
+      QVERIFY(link->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+      link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+      // Closed with the focus on the panel, it opens on its button again.
+      QTest::keyClick(panel, Qt::Key_Escape);
+      seen = true;
+    });
+    app->FormKompensacja->ActionOProgramie->Execute();
+    QVERIFY(seen);
+    seen = false;
+    WhileModal([&] {
+      auto* ok = In<QPushButton>(*app->AutorOkno, "BitBtnOK");
+      // The focus the box gives when it becomes active.
+      QCOMPARE(ok->window()->focusWidget(), ok);
+      QTest::keyClick(ok, Qt::Key_Return);
       seen = true;
     });
     app->FormKompensacja->ActionOProgramie->Execute();
     QDesktopServices::unsetUrlHandler("mailto");
     QVERIFY(seen);
-    QCOMPARE(mail.opened, (QList<QUrl>{QUrl("mailto:biuro@zorvan.example"), QUrl("mailto:biuro@zorvan.example")}));
+    QCOMPARE(mail.opened, QList<QUrl>(5, QUrl("mailto:biuro@zorvan.example")));
   }
 
   // Every window in every look and language: each text fits its control,
