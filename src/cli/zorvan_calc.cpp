@@ -50,8 +50,9 @@ const char* const kHelp =
     "\n"
     "Exit status: 0 when no computed tab stopped at a check, 1 when one did, 2 for a usage error, a\n"
     "catalogue, language or project file that cannot be read, or a save that failed. With --report:\n"
-    "1 when the tab has no valid result (its message on standard error, no file), 2 when the report\n"
-    "cannot be made or written (\"Błąd wydruku!\" and the reason, no file).\n";
+    "1 when the tab has no valid result (its message on standard error), 2 when the report cannot be\n"
+    "made or written (\"Błąd wydruku!\" and the reason); in both cases nothing is written, and a file\n"
+    "already under the name is left as it was.\n";
 
 struct Step {
   bool pick;  // --pick, else --set

@@ -101,6 +101,13 @@ bool PaintPage(QPainter& painter, const report::Page& page, const report::MakerT
   int width = device->width(), height = device->height();
   const double line_height = std::max(QFontMetricsF(regular, device).height(), QFontMetricsF(bold, device).height());
   const double scale = FitScale(page, line_height, dpi_x, dpi_y, width, height);
+  // Margins that leave (almost) no paper: a page drawn at a tenth of its
+  // size or less is a speck nobody can read, and on no paper at all
+  // nothing; neither is a printed report.
+  if (!(scale > kSmallestReadableScale)) {
+    error = "the printable area is too small for the page";
+    return false;
+  }
   painter.save();
   if (scale < 1) {
     painter.scale(scale, scale);

@@ -53,6 +53,10 @@ QByteArray PictureSvg(report::Picture picture, const report::MakerTexts& maker);
 // start; a text longer than its line runs on as it would on any sheet.
 bool PaintPage(QPainter& painter, const report::Page& page, const report::MakerTexts& maker, std::string& error);
 
+// PaintPage refuses a printable area on which the page would be drawn at
+// this factor or smaller.
+inline constexpr double kSmallestReadableScale = 0.1;
+
 // The factor by which PaintPage draws the page on a printable area of
 // `width` × `height` device pixels at `dpi_x` × `dpi_y` with texts
 // `line_height` pixels high: 1 where the page fits, else the largest that

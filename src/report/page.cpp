@@ -1,5 +1,6 @@
 #include "report/page.h"
 
+#include <algorithm>
 #include <array>
 
 #include "calc/form_kompensacja.h"
@@ -137,8 +138,12 @@ Report BuildReport(const TFormKompensacja& f, const TFormRoboczy& m, int tab) {
 
   out.Text(kLeft, kDescriptionY, f.LabelObiekt->Caption());
   const std::vector<std::string>& lines = f.RichEditObiekt->Lines();
-  for (std::size_t i = 0; i < lines.size(); ++i)
-    out.Text(kDescription, kDescriptionY + kDescriptionStep * static_cast<double>(i), lines[i]);
+  const std::size_t shown = std::min(lines.size(), kDescriptionMostLines);
+  for (std::size_t i = 0; i < shown; ++i) {
+    // The last line that fits says that more of the description follows.
+    const bool more = i + 1 == shown && shown < lines.size();
+    out.Text(kDescription, kDescriptionY + kDescriptionStep * static_cast<double>(i), lines[i] + (more ? " …" : ""));
+  }
   out.Text(kLeft, 54, m.LabelData->Caption());
   out.Text(kDescription, 54, platform::FormatDate(f.DateTimePicker->DateTime(), f.ShortDatePattern));
   out.Text(kLeft, 58, f.LabelLokalizacja->Caption());

@@ -16,6 +16,7 @@
 // printable width or height in pixels, so that the header sits in the
 // paper's corner on any printer.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -128,6 +129,11 @@ inline constexpr double kMark = 94;           // warning marks
 inline constexpr double kTitleY = 33;
 inline constexpr double kDescriptionY = 38;
 inline constexpr double kDescriptionStep = 3.7;
+// The description's lines run into the date, section and author lines
+// beside them, but end above the drawing at 67 mm: the seventh line's text
+// ends at 63.9 mm. Lines beyond it would be printed over the drawing, the
+// data and the results, where they would make the anchor forces unreadable.
+inline constexpr std::size_t kDescriptionMostLines = 7;
 inline constexpr double kResultsY = 223;
 inline constexpr double kResultStep = 4;
 inline constexpr double kRuleLeft = 30, kRuleRight = 110;

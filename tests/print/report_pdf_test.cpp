@@ -338,15 +338,20 @@ TEST(ReportPaint, TheWholePageLiesOnAnyPrintableArea) {
     const char* sheet;
     double width_mm, height_mm;
     bool drawn_smaller;
+    // Drawn at a tenth of its size or less, a page can be read by nobody:
+    // the print fails instead of giving a blank sheet or a speck.
+    bool readable = true;
   };
   const Case cases[] = {
       {"A4 upright, 4 mm margins", 202, 289, false},
       {"Letter upright, 3.53 mm margins", 208.8, 272.3, false},
       {"A4 sideways", 289, 202, true},
       {"A4 upright, 30 mm margins", 150, 237, true},
+      {"A4 with 100 mm side margins", 10, 289, true, false},
+      {"A4 with 105 mm side margins", 0.2, 289, true, false},
   };
   const int dpi = 150;
-  const auto px = [dpi](double mm) { return static_cast<int>(std::lround(mm * dpi / 25.4)); };
+  const auto px = [](double mm) { return static_cast<int>(std::lround(mm * dpi / 25.4)); };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.sheet);
     QImage image(px(c.width_mm), px(c.height_mm), QImage::Format_RGB32);
@@ -355,6 +360,11 @@ TEST(ReportPaint, TheWholePageLiesOnAnyPrintableArea) {
     image.fill(Qt::white);
     QPainter painter(&image);
     std::string error;
+    if (!c.readable) {
+      EXPECT_FALSE(print::PaintPage(painter, page, {}, error));
+      EXPECT_NE(error.find("too small"), std::string::npos) << error;
+      continue;
+    }
     ASSERT_TRUE(print::PaintPage(painter, page, {}, error)) << error;
     painter.end();
     // The lowest ink, the last result line's, lies above the bottom edge

@@ -244,6 +244,30 @@ TEST(ReportPage, EveryDescriptionLinePrints3point7mmApart) {
   EXPECT_EQ(printed[9], std::make_pair(62.0, std::string("J. Kowalska")));
 }
 
+// A description longer than the room beside the date, section and author
+// lines ends above the drawing, its last line marked: further lines would be
+// printed over the drawing, the data and the results.
+TEST(ReportPage, ALongDescriptionEndsAboveTheDrawing) {
+  Program p;
+  std::vector<std::string> lines;
+  for (int i = 1; i <= 30; ++i) lines.push_back("wiersz " + std::to_string(i));
+  p.main->RichEditObiekt->SetLines(lines);
+  const report::Report r = p.Build(kTabL);
+  ASSERT_EQ(r.outcome, Outcome::Ready);
+  std::vector<std::string> printed;
+  double lowest = 0;
+  for (const Text& t : Texts(r.page))
+    if (t.text.rfind("wiersz ", 0) == 0) {
+      printed.push_back(t.text);
+      lowest = std::max(lowest, t.y);
+    }
+  ASSERT_EQ(printed.size(), 7u);
+  EXPECT_EQ(printed[5], "wiersz 6");
+  EXPECT_EQ(printed[6], "wiersz 7 …");
+  // The drawing starts at 67 mm; a line is 10 points (3.53 mm) high.
+  EXPECT_LE(lowest + 25.4 * 10 / 72, 67);
+}
+
 TEST(ReportPage, EmptyRowsTakeNoSpace) {
   Program p;
   p.main->Recalculate(kTabL);
