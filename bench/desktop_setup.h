@@ -31,9 +31,12 @@ class ProgramDirectory {
  public:
   ProgramDirectory() {
     if (!dir_.isValid()) throw std::runtime_error("no temporary directory");
-    for (const char* name : {"ZORVANFIXDAT.TXT", "ZORVANL.PLK", "ZORVANL.ENU", "ZORVANL.DEU", "ZORVAN.ZRV"})
+    for (const char* name : {"ZORVANFIXDAT.TXT", "ZORVANL.PLK", "ZORVANL.ENU", "ZORVANL.DEU"})
       if (!QFile::copy(QString(ZORVAN_BIN_DIR) + "/" + name, dir_.filePath(name)))
         throw std::runtime_error(std::string("cannot copy ") + name);
+    // The state file as shipped, not the one the last run left.
+    if (!QFile::copy(ZORVAN_SHIPPED_STATE, dir_.filePath("ZORVAN.ZRV")))
+      throw std::runtime_error("cannot copy ZORVAN.ZRV");
     QDir::setCurrent(dir_.path());
   }
   std::string Path() const { return dir_.path().toStdString() + "/"; }

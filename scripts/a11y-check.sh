@@ -16,8 +16,12 @@ program="${1:-$here/../build/bin/zorvanfix}"
 export LANG="${ZORVAN_LANG:-pl_PL.UTF-8}"
 
 if [ -z "${ZORVAN_A11Y_INNER:-}" ]; then
+  # The program runs in a copy of its folder (see program_copy.sh).
+  source "$here/program_copy.sh"
   export ZORVAN_A11Y_INNER=1
-  exec xvfb-run -a -s "-screen 0 1280x800x24" dbus-run-session -- "$0" "$program"
+  program_copy "$program"
+  xvfb-run -a -s "-screen 0 1280x800x24" dbus-run-session -- "$0" "$program_copied"
+  exit
 fi
 
 # Inside the private X server and session bus.

@@ -16,7 +16,11 @@ program="$(realpath -m "${3:-$here/../build/bin/zorvanfix}")"
 [ -x "$program" ] || { echo "no program at $program (build the zorvanfix target first)" >&2; exit 1; }
 
 if [ -z "${ZORVAN_SHOT_INNER:-}" ]; then
-  ZORVAN_SHOT_INNER=1 exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$lang" "$out" "$program"
+  # The program runs in a copy of its folder (see program_copy.sh).
+  source "$here/program_copy.sh"
+  program_copy "$program"
+  ZORVAN_SHOT_INNER=1 xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$lang" "$out" "$program_copied"
+  exit
 fi
 
 LANG="$lang" LANGUAGE= LC_ALL= "$program" >/dev/null 2>&1 &

@@ -40,6 +40,8 @@ display=""
 qt=(qt6-base-dev qt6-svg-dev qt6-translations-l10n fonts-dejavu-core fonts-liberation2)
 [ "$mode" = test ] && packages+=("${qt[@]}")
 [ "$mode" = run ] && [ -n "$display" ] && packages+=("${qt[@]}")
+# A Wayland session (possibly without X) needs Qt's Wayland platform.
+[ "$mode" = run ] && [ -n "${WAYLAND_DISPLAY:-}" ] && packages+=(qt6-wayland)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

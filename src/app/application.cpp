@@ -44,7 +44,7 @@ Application::Application(const StartupOptions& options)
   if (state_file_) {
     // The working window's creation: the state file's inputs, then the
     // temperature difference shown again.
-    LoadProjectFile(*this, std::string(kStateFileName), true);
+    if (!LoadProjectFile(*this, std::string(kStateFileName), true)) ChooseLanguageWithoutStateFile(Project());
     FormRoboczy->REDat->SetLines({});
     FormKompensacja->OkreslenieRoznicyTemperatury();
   }

@@ -187,6 +187,36 @@ std::string ReadPath(const std::string& file_name) {
 
 }  // namespace
 
+namespace {
+
+// The language a start applies: the file named, or with the automatic
+// choice the installed language nearest the system's.
+void StartupLanguage(LanguageState& language, bool automatic, const std::string& named) {
+  language.LanguageFileToApply = named;
+  language.HelpFileName = "ZORVANFIXH" + ExtractFileExt(named);
+  if (automatic) {
+    language.LanguageFileToApply = "ZORVANL." + language.StartupLanguageExt;
+    language.HelpFileName = "ZORVANFIXH." + language.StartupLanguageExt;
+  }
+}
+
+// A three-letter first command-line argument names the language.
+void ArgumentLanguage(LanguageState& language, const std::vector<std::string>& arguments) {
+  if (arguments.empty()) return;
+  const std::string first = text::AsciiUpper(text::Trim(arguments.front()));
+  if (text::CharCount(first) == 3) {
+    language.LanguageFileToApply = "ZORVANL." + first;
+    language.HelpFileName = "ZORVANFIXH." + first;
+  }
+}
+
+}  // namespace
+
+void ChooseLanguageWithoutStateFile(const ProjectWindows& w) {
+  StartupLanguage(w.language, w.language_dialog.CheckBoxJezykSystemuOperacyjnego->Checked(), "");
+  ArgumentLanguage(w.language, w.arguments);
+}
+
 bool LoadProjectFile(const ProjectWindows& w, const std::string& file_name, bool at_startup,
                      std::string* error) {
   forms::RichEdit& buffer = *w.working.REWeWy;
@@ -222,23 +252,11 @@ bool LoadProjectFile(const ProjectWindows& w, const std::string& file_name, bool
     const bool automatic = text::Trim(line(3)) == "YESAUTO";
     w.language_dialog.CheckBoxJezykSystemuOperacyjnego->SetChecked(automatic);
     language.NameLoadedLanguageFile(line(4));
-    if (at_startup) {
-      language.LanguageFileToApply = line(4);
-      language.HelpFileName = "ZORVANFIXH" + ExtractFileExt(line(4));
-      if (automatic) {
-        language.LanguageFileToApply = "ZORVANL." + language.StartupLanguageExt;
-        language.HelpFileName = "ZORVANFIXH." + language.StartupLanguageExt;
-      }
-    } else {
+    if (at_startup)
+      StartupLanguage(language, automatic, line(4));
+    else
       language.LanguageFileToApply.clear();
-    }
-    if (!w.arguments.empty()) {
-      const std::string first = text::AsciiUpper(text::Trim(w.arguments.front()));
-      if (text::CharCount(first) == 3) {
-        language.LanguageFileToApply = "ZORVANL." + first;
-        language.HelpFileName = "ZORVANFIXH." + first;
-      }
-    }
+    ArgumentLanguage(language, w.arguments);
     edit("EditLokalizacja").SetText(line(5));
     saved.LanguageFile = line(4);
     saved.MaterialText = line(6);

@@ -95,6 +95,14 @@ std::string ProjectFileFor(const std::string& file_name);
 bool LoadProjectFile(const ProjectWindows& w, const std::string& file_name, bool at_startup,
                      std::string* error = nullptr);
 
+// The language of a start whose state file could not be read (a first
+// start, or a state file removed to start afresh): the one the language
+// dialog's automatic box, checked as designed, gives, the installed language
+// nearest the system's; or the one a three-letter first argument names.
+// Naming none, the start would report a language file without a name
+// missing and close.
+void ChooseLanguageWithoutStateFile(const ProjectWindows& w);
+
 // Selects the item whose whole text equals `text` without regard to case,
 // or nothing when none does. An empty list first gets the item `text` ("-"
 // for a blank text), which is selected. The change handler does not run.

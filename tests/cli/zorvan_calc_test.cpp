@@ -382,7 +382,7 @@ TEST(ZorvanCalc, ShippedProgramRunsOnTheShippedCatalogue) {
 // the lists keep their first material, last pipe and last compensator.
 TEST(ZorvanCalc, ShippedStateFileComputesEveryTab) {
   test::ShippedCopy program;
-  std::filesystem::copy_file(std::string(ZORVAN_BIN_DIR) + "/ZORVAN.ZRV", program.dir.Path("ZORVAN.ZRV"));
+  std::filesystem::copy_file(ZORVAN_SHIPPED_STATE, program.dir.Path("ZORVAN.ZRV"));
   const Outcome r = Calc({program.dir.Path("ZORVAN.ZRV"), "--tab", "all"}, program.dir.Dir());
   EXPECT_EQ(r.status, 0) << r.out << r.err;
   EXPECT_EQ(r.out.find("error\t"), std::string::npos) << r.out;

@@ -979,7 +979,7 @@ class DesktopTest : public QObject {
     for (const char* name : {"zorvanfix", "ZORVANFIXDAT.TXT", "ZORVANL.PLK", "ZORVANL.ENU", "ZORVANL.DEU"})
       fs::copy_file(fs::path(ZORVAN_BIN_DIR) / name, folder / name);
     // The shipped state file with an author of its own, dated long ago.
-    std::ifstream shipped(fs::path(ZORVAN_BIN_DIR) / "ZORVAN.ZRV", std::ios::binary);
+    std::ifstream shipped(ZORVAN_SHIPPED_STATE, std::ios::binary);
     std::string state((std::istreambuf_iterator<char>(shipped)), std::istreambuf_iterator<char>());
     const std::size_t author = state.find("Jan Kowalski");
     QVERIFY(author != std::string::npos);

@@ -470,7 +470,7 @@ TEST(ProjectFile, EmptyListLinesKeepTheListsChoice) {
   app->FormKompensacja->ComboBoxMaterial->UserSelect(2);
   app->FormKompensacja->ComboBoxMaterial->UserSelect(0);
   const std::string state = program.dir.Path("ZORVAN.ZRV");
-  fs::copy_file(std::string(ZORVAN_BIN_DIR) + "/ZORVAN.ZRV", state);
+  fs::copy_file(ZORVAN_SHIPPED_STATE, state);
   ASSERT_TRUE(LoadProjectFile(*app, state, false));
   const TFormKompensacja& f = *app->FormKompensacja;
   EXPECT_EQ(f.ComboBoxMaterial->ItemIndex(), 0);
@@ -572,7 +572,7 @@ TEST(StateFile, StartUpReadsItAndShutdownWritesItWithBackup) {
 
 TEST(StateFile, ShippedOneStartsWithTheSystemLanguageAndTheDesignInputs) {
   Program program;
-  fs::copy_file(std::string(ZORVAN_BIN_DIR) + "/ZORVAN.ZRV", program.dir.Path("ZORVAN.ZRV"));
+  fs::copy_file(ZORVAN_SHIPPED_STATE, program.dir.Path("ZORVAN.ZRV"));
   const auto design = program.Start();
   InDirectory here(program.dir.Dir());
   StartupOptions options;
@@ -589,6 +589,32 @@ TEST(StateFile, ShippedOneStartsWithTheSystemLanguageAndTheDesignInputs) {
   const std::vector<std::string> defaults = ProjectLines(*design);
   for (std::size_t i : {0, 1, 2, 5, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 25, 26, 27, 28, 29, 30})
     EXPECT_EQ(lines[i], defaults[i]) << "line " << i;
+}
+
+// A start without a state file (a first start, or one removed to start
+// afresh) takes the language the automatic box gives, or the one the
+// first argument names, instead of reporting a language file without a name
+// missing and closing.
+TEST(StateFile, WithoutOneTheStartTakesTheAutomaticLanguage) {
+  struct Case {
+    std::int32_t lcid;
+    std::vector<std::string> arguments;
+    const char* language;
+  };
+  for (const Case& c : {Case{1031, {}, "DEU"}, Case{2057, {}, "ENU"}, Case{1045, {"deu"}, "DEU"}}) {
+    SCOPED_TRACE(c.lcid);
+    Program program;
+    ASSERT_FALSE(fs::exists(program.dir.Path("ZORVAN.ZRV")));
+    InDirectory here(program.dir.Dir());
+    StartupOptions options;
+    options.program_directory = program.dir.Dir();
+    options.lcid = c.lcid;
+    options.arguments = c.arguments;
+    options.state_file = true;
+    Application app(options);
+    EXPECT_EQ(app.language.LanguageFileToApply, std::string("ZORVANL.") + c.language);
+    EXPECT_EQ(app.language.HelpFileName, std::string("ZORVANFIXH.") + c.language);
+  }
 }
 
 // --- A save that fails ---

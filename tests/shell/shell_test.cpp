@@ -300,7 +300,7 @@ TEST(Idle, AStateFileThatCannotBeWrittenIsReportedAtTheEnd) {
 // compensator, and every tab computes.
 TEST(Idle, FirstStartWithTheShippedStateFileComputesEveryTab) {
   Program p;
-  fs::copy_file(std::string(ZORVAN_BIN_DIR) + "/ZORVAN.ZRV", p.dir.Path("ZORVAN.ZRV"));
+  fs::copy_file(ZORVAN_SHIPPED_STATE, p.dir.Path("ZORVAN.ZRV"));
   InDirectory here(p.dir.Dir());
   p.Start(true);
   p.shell->ApplicationEventsIdle();
@@ -606,7 +606,7 @@ TEST(Idle, AMissingLanguageFileIsReportedAndTheCloseQuestionFollows) {
     const char* file;
     bool yes;
   };
-  // Without a state file no language is named at all.
+  // No language named at all, and one that has no file.
   for (const Case& c : {Case{"", false}, Case{"ZORVANL.XYZ", false}, Case{"ZORVANL.XYZ", true}}) {
     SCOPED_TRACE(std::string(c.file) + (c.yes ? " yes" : " no"));
     Program p;
