@@ -11,7 +11,7 @@
 set -euo pipefail
 
 here="$(cd "$(dirname "$0")" && pwd)"
-program="${1:-$here/../build/bin/zorvanfix}"
+program="$(realpath -m "${1:-$here/../build/bin/zorvanfix}")"
 [ -x "$program" ] || { echo "no program at $program (build the zorvanfix target first)" >&2; exit 1; }
 export LANG="${ZORVAN_LANG:-pl_PL.UTF-8}"
 

@@ -102,7 +102,9 @@ void BarWidget::mouseReleaseEvent(QMouseEvent* event) {
 
 void BarWidget::keyPressEvent(QKeyEvent* event) {
   if (!PressesLink(*event)) return QWidget::keyPressEvent(event);
-  emit Clicked();
+  // Once for each press: a key held down opens the address once, not at
+  // every repeat.
+  if (!event->isAutoRepeat()) emit Clicked();
 }
 
 LinkPanel::LinkPanel(QWidget* parent) : QFrame(parent) { setFocusPolicy(Qt::TabFocus); }
@@ -116,7 +118,7 @@ void LinkPanel::paintEvent(QPaintEvent* event) {
 
 void LinkPanel::keyPressEvent(QKeyEvent* event) {
   if (!PressesLink(*event)) return QFrame::keyPressEvent(event);
-  emit Clicked();
+  if (!event->isAutoRepeat()) emit Clicked();
 }
 
 QAccessibleInterface* LinkAccessible(const QString&, QObject* object) {

@@ -355,7 +355,8 @@ void Desktop::PlaceOnFirstShow(const forms::Form& form, FormWindow& window) {
   placed_[&form] = true;
   // The about box opens in the middle of the screen, the others in the
   // middle of the main window.
-  const QScreen* screen = QGuiApplication::primaryScreen();
+  // The screen the main window is on, where it has one.
+  const QScreen* screen = MainWindow().screen();
   if (screen == nullptr) return;
   const QRect area = screen->availableGeometry();
   const QPoint centre = &form == app_.AutorOkno.get() ? area.center() : MainWindow().frameGeometry().center();
@@ -565,14 +566,19 @@ bool Desktop::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::ContextMenu: {
       // An input's own menu without the keys that the program's commands
       // take there: its Undo offered Ctrl+Z, which switches to the Z tab.
-      // The description box's menu is asked for on its viewport.
+      // The description box's menu is asked for on its viewport by the
+      // mouse, on the box itself by the keyboard's menu key.
       const auto* context = static_cast<QContextMenuEvent*>(event);
       std::unique_ptr<QMenu> menu;
+      auto* box = qobject_cast<QPlainTextEdit*>(watched);
+      if (box == nullptr && watched->parent() != nullptr) {
+        box = qobject_cast<QPlainTextEdit*>(watched->parent());
+        if (box != nullptr && box->viewport() != watched) box = nullptr;
+      }
       if (auto* edit = qobject_cast<QLineEdit*>(watched); edit != nullptr && edit->window() == &MainWindow()) {
         menu.reset(edit->createStandardContextMenu());
-      } else if (auto* box = watched->parent() != nullptr ? qobject_cast<QPlainTextEdit*>(watched->parent()) : nullptr;
-                 box != nullptr && box->viewport() == watched && box->window() == &MainWindow()) {
-        menu.reset(box->createStandardContextMenu(context->pos()));
+      } else if (box != nullptr && box->window() == &MainWindow()) {
+        menu.reset(box->createStandardContextMenu(box->viewport()->mapFromGlobal(context->globalPos())));
       } else {
         break;
       }

@@ -272,8 +272,8 @@ class DesktopTest : public QObject {
 
   // An input's own menu offers no key that a command of the program takes
   // there: Undo is offered without Ctrl+Z, which switches to the Z tab; the
-  // other edit keys stay. So in the description box, whose menu is asked
-  // for on its viewport.
+  // other edit keys stay. So in the description box, whose menu the mouse
+  // asks for on its viewport and the keyboard's menu key on the box.
   void inputMenuOffersNoKeyACommandTakes() {
     for (const char* language : {"ZORVANL.PLK", "ZORVANL.DEU"}) {
       app->language.LanguageFileToApply = language;
@@ -281,7 +281,8 @@ class DesktopTest : public QObject {
       InstallQtTranslations(QLocale(language == std::string("ZORVANL.DEU") ? "de_DE" : "pl_PL"));
       auto* description = Widget<QPlainTextEdit>("RichEditObiekt");
       auto* length = Widget<QLineEdit>("EditLL1");
-      for (const auto& [typed, input] : {std::pair<QWidget*, QWidget*>{length, length}, {description, description->viewport()}}) {
+      for (const auto& [typed, input] : {std::pair<QWidget*, QWidget*>{length, length},
+                                         {description, description->viewport()}, {description, description}}) {
         typed->setFocus();
         QTest::keyClicks(typed, "1");
         QStringList keys;
@@ -849,6 +850,11 @@ class DesktopTest : public QObject {
     QTest::keyClick(bar, Qt::Key_Return);
     QTest::keyClick(bar, Qt::Key_Space);
     QTest::keyClick(bar, Qt::Key_X);
+    // A key held down opens the address once: its repeats open nothing.
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+      QKeyEvent repeat(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
+      QApplication::sendEvent(bar, &repeat);
+    }
     const std::string address = desktop->GetShell().Settings().WebAddress;
     QAccessibleInterface* link = QAccessible::queryAccessibleInterface(bar);
     QCOMPARE(link->role(), QAccessible::Link);

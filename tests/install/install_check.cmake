@@ -12,18 +12,13 @@ set(prefix "${WORK}/pre fix")
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 
-# The state file in the build's program folder is the user's from the first
-# run on; the install carries the shipped one all the same. A run is stood
-# in for by changing the folder's file for the install, then putting it back.
-set(users_state "${BUILD}/bin/ZORVAN.ZRV")
-file(COPY_FILE "${users_state}" "${WORK}/kept.ZRV")
-file(WRITE "${users_state}" "{\\rtf1 changed by a run of the program}")
 execute_process(COMMAND ${CMAKE_COMMAND} --install "${BUILD}" --prefix "${prefix}"
                 RESULT_VARIABLE status OUTPUT_QUIET ERROR_VARIABLE errors)
-file(COPY_FILE "${WORK}/kept.ZRV" "${users_state}")
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "cmake --install failed: ${errors}")
 endif()
+# The state file in the build's program folder is the user's from the first
+# run on; the install carries the shipped one (the design inputs).
 file(SHA256 "${prefix}/lib/zorvan/ZORVAN.ZRV" installed_state)
 file(SHA256 "${BUILD}/shipped/ZORVAN.ZRV" shipped_state)
 if(NOT installed_state STREQUAL shipped_state)

@@ -266,6 +266,24 @@ TEST(ReportPage, ALongDescriptionEndsAboveTheDrawing) {
   EXPECT_EQ(printed[6], "wiersz 7 …");
   // The drawing starts at 67 mm; a line is 10 points (3.53 mm) high.
   EXPECT_LE(lowest + 25.4 * 10 / 72, 67);
+  // Only text that is left out is marked: empty lines after the seventh
+  // (a last line ended with Enter) are none.
+  lines.resize(7);
+  for (const auto& [after, mark] : {std::pair<std::vector<std::string>, bool>{{""}, false},
+                                    {{"", ""}, false},
+                                    {{"", "ósmy"}, true}}) {
+    std::vector<std::string> description = lines;
+    description.insert(description.end(), after.begin(), after.end());
+    p.main->RichEditObiekt->SetLines(description);
+    const report::Report again = p.Build(kTabL);
+    bool seventh_found = false;
+    for (const Text& t : Texts(again.page))
+      if (t.text.rfind("wiersz 7", 0) == 0) {
+        seventh_found = true;
+        EXPECT_EQ(t.text, mark ? "wiersz 7 …" : "wiersz 7") << after.size();
+      }
+    EXPECT_TRUE(seventh_found);
+  }
 }
 
 TEST(ReportPage, EmptyRowsTakeNoSpace) {
