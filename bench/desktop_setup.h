@@ -31,12 +31,14 @@ class ProgramDirectory {
  public:
   ProgramDirectory() {
     if (!dir_.isValid()) throw std::runtime_error("no temporary directory");
-    for (const char* name : {"ZORVANFIXDAT.TXT", "ZORVANL.PLK", "ZORVANL.ENU", "ZORVANL.DEU"})
+    for (const char* name : {"ZORVANL.PLK", "ZORVANL.ENU", "ZORVANL.DEU"})
       if (!QFile::copy(QString(ZORVAN_BIN_DIR) + "/" + name, dir_.filePath(name)))
         throw std::runtime_error(std::string("cannot copy ") + name);
-    // The state file as shipped, not the one the last run left.
-    if (!QFile::copy(ZORVAN_SHIPPED_STATE, dir_.filePath("ZORVAN.ZRV")))
-      throw std::runtime_error("cannot copy ZORVAN.ZRV");
+    // The catalogue and the state file as shipped, not as a user or the
+    // last run left them.
+    if (!QFile::copy(ZORVAN_SHIPPED_CATALOGUE, dir_.filePath("ZORVANFIXDAT.TXT")) ||
+        !QFile::copy(ZORVAN_SHIPPED_STATE, dir_.filePath("ZORVAN.ZRV")))
+      throw std::runtime_error("cannot copy the catalogue or the state file");
     QDir::setCurrent(dir_.path());
   }
   std::string Path() const { return dir_.path().toStdString() + "/"; }

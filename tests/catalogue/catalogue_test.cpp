@@ -428,12 +428,12 @@ TEST(Catalogue, Files) {
   EXPECT_FALSE(c.LoadCatalogueFile("/nonexistent/ZORVANFIXDAT.TXT"));
   EXPECT_TRUE(c.Materials.empty());
   EXPECT_FALSE(c.LoadCatalogueFile("/"));  // a directory cannot be read
-  EXPECT_TRUE(c.LoadCatalogueFile(std::string(ZORVAN_BIN_DIR) + "/ZORVANFIXDAT.TXT"));
+  EXPECT_TRUE(c.LoadCatalogueFile(ZORVAN_SHIPPED_CATALOGUE));
 }
 
 TEST(Catalogue, ShippedCatalogueIsComplete) {
   Catalogue c;
-  ASSERT_TRUE(c.LoadCatalogueFile(std::string(ZORVAN_BIN_DIR) + "/ZORVANFIXDAT.TXT"));
+  ASSERT_TRUE(c.LoadCatalogueFile(ZORVAN_SHIPPED_CATALOGUE));
   ASSERT_GE(c.Materials.size(), 5u);
   ASSERT_GE(c.CompensatorGroups.size(), 2u);
   c.TranslateAll(nullptr);

@@ -982,8 +982,9 @@ class DesktopTest : public QObject {
     const QTemporaryDir root, elsewhere, settings;
     const fs::path folder = fs::path(root.path().toStdString()) / "program \xff\xc5\x82";
     fs::create_directory(folder);
-    for (const char* name : {"zorvanfix", "ZORVANFIXDAT.TXT", "ZORVANL.PLK", "ZORVANL.ENU", "ZORVANL.DEU"})
+    for (const char* name : {"zorvanfix", "ZORVANL.PLK", "ZORVANL.ENU", "ZORVANL.DEU"})
       fs::copy_file(fs::path(ZORVAN_BIN_DIR) / name, folder / name);
+    fs::copy_file(ZORVAN_SHIPPED_CATALOGUE, folder / "ZORVANFIXDAT.TXT");
     // The shipped state file with an author of its own, dated long ago.
     std::ifstream shipped(ZORVAN_SHIPPED_STATE, std::ios::binary);
     std::string state((std::istreambuf_iterator<char>(shipped)), std::istreambuf_iterator<char>());

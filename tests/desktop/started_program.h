@@ -64,7 +64,9 @@ class UrlCatcher : public QObject {
 // the directory or a copy cannot be made.
 inline bool CopyShippedFiles(const QTemporaryDir& dir) {
   if (!dir.isValid()) return false;
-  for (const char* name : {"ZORVANFIXDAT.TXT", "ZORVANL.PLK", "ZORVANL.ENU", "ZORVANL.DEU"})
+  // The catalogue as shipped, not one a user edited in the build.
+  if (!QFile::copy(ZORVAN_SHIPPED_CATALOGUE, dir.filePath("ZORVANFIXDAT.TXT"))) return false;
+  for (const char* name : {"ZORVANL.PLK", "ZORVANL.ENU", "ZORVANL.DEU"})
     if (!QFile::copy(QString(ZORVAN_BIN_DIR) + "/" + name, dir.filePath(name))) return false;
   return true;
 }

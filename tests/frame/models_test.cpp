@@ -30,7 +30,7 @@ namespace {
 constexpr int kFrameTabs[] = {0, 1, 2, 5};
 
 std::string ShippedCatalogue() {
-  std::ifstream in(std::string(ZORVAN_BIN_DIR) + "/ZORVANFIXDAT.TXT", std::ios::binary);
+  std::ifstream in(ZORVAN_SHIPPED_CATALOGUE, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 

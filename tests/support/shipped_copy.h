@@ -12,7 +12,9 @@ namespace zorvan::test {
 
 struct ShippedCopy {
   ShippedCopy() {
-    for (const char* name : {"ZORVANFIXDAT.TXT", "ZORVANL.PLK", "ZORVANL.ENU", "ZORVANL.DEU"})
+    // The catalogue as shipped, not one a user edited in the build.
+    std::filesystem::copy_file(ZORVAN_SHIPPED_CATALOGUE, dir.Path("ZORVANFIXDAT.TXT"));
+    for (const char* name : {"ZORVANL.PLK", "ZORVANL.ENU", "ZORVANL.DEU"})
       std::filesystem::copy_file(std::string(ZORVAN_BIN_DIR) + "/" + name, dir.Path(name));
   }
   TempDir dir;

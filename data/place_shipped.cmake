@@ -1,0 +1,45 @@
+# Puts the shipped file FROM at TO as a package manager puts a configuration
+# file the user may have edited (the catalogue, whose values engineers are
+# asked to check against their supplier's and correct):
+#   - where TO is missing, or is the shipped file last put there (RECORD, a
+#     copy of it) or the new one, FROM takes its place;
+#   - where TO was edited since, it is kept, and a FROM that is not the one
+#     last put there goes beside it as TO.new, with a message saying so.
+# RECORD then holds FROM. PLACED_NEW is set to TO.new when one was written,
+# PLACED_KEPT to TRUE when TO was kept as the user edited it.
+# Run with cmake -DFROM=... -DTO=... -DRECORD=... -P, or included by install
+# code with the three set.
+
+set(PLACED_NEW "")
+set(PLACED_KEPT FALSE)
+function(zorvan_same_file a b result)
+  set(same FALSE)
+  if(EXISTS "${a}" AND EXISTS "${b}")
+    file(SHA256 "${a}" hash_a)
+    file(SHA256 "${b}" hash_b)
+    if(hash_a STREQUAL hash_b)
+      set(same TRUE)
+    endif()
+  endif()
+  set(${result} ${same} PARENT_SCOPE)
+endfunction()
+
+zorvan_same_file("${TO}" "${RECORD}" as_placed)
+zorvan_same_file("${TO}" "${FROM}" as_shipped)
+if(NOT EXISTS "${TO}" OR as_placed OR as_shipped)
+  if(NOT as_shipped)
+    file(COPY_FILE "${FROM}" "${TO}")
+  endif()
+else()
+  set(PLACED_KEPT TRUE)
+  zorvan_same_file("${FROM}" "${RECORD}" told)
+  if(NOT told)
+    set(PLACED_NEW "${TO}.new")
+    file(COPY_FILE "${FROM}" "${PLACED_NEW}")
+    message(STATUS "Kept the edited ${TO}; the one shipped now is ${PLACED_NEW}")
+  endif()
+endif()
+zorvan_same_file("${FROM}" "${RECORD}" recorded)
+if(NOT recorded)
+  file(COPY_FILE "${FROM}" "${RECORD}")
+endif()
