@@ -5,13 +5,12 @@
 #     copy of it) or the new one, FROM takes its place;
 #   - where TO was edited since, it is kept, and a FROM that is not the one
 #     last put there goes beside it as TO.new, with a message saying so.
-# RECORD then holds FROM. PLACED_NEW is set to TO.new when one was written,
-# PLACED_KEPT to TRUE when TO was kept as the user edited it.
+# RECORD then holds FROM; a TO.new left beside a TO that took the shipped
+# one is removed.
 # Run with cmake -DFROM=... -DTO=... -DRECORD=... -P, or included by install
 # code with the three set.
 
-set(PLACED_NEW "")
-set(PLACED_KEPT FALSE)
+
 function(zorvan_same_file a b result)
   set(same FALSE)
   if(EXISTS "${a}" AND EXISTS "${b}")
@@ -30,13 +29,13 @@ if(NOT EXISTS "${TO}" OR as_placed OR as_shipped)
   if(NOT as_shipped)
     file(COPY_FILE "${FROM}" "${TO}")
   endif()
+  # A .new left from an earlier version is no longer the one shipped.
+  file(REMOVE "${TO}.new")
 else()
-  set(PLACED_KEPT TRUE)
   zorvan_same_file("${FROM}" "${RECORD}" told)
   if(NOT told)
-    set(PLACED_NEW "${TO}.new")
-    file(COPY_FILE "${FROM}" "${PLACED_NEW}")
-    message(STATUS "Kept the edited ${TO}; the one shipped now is ${PLACED_NEW}")
+    file(COPY_FILE "${FROM}" "${TO}.new")
+    message(STATUS "Kept the edited ${TO}; the one shipped now is ${TO}.new")
   endif()
 endif()
 zorvan_same_file("${FROM}" "${RECORD}" recorded)

@@ -117,6 +117,9 @@ class DesktopTest : public QObject {
     calc.setProcessEnvironment(environment);
     arguments.prepend("all");
     arguments.prepend("--tab");
+    // The catalogue the window under test reads, not the build's own.
+    arguments.prepend(ZORVAN_SHIPPED_CATALOGUE);
+    arguments.prepend("--catalogue");
     calc.start(QString(ZORVAN_BIN_DIR) + "/zorvan-calc", arguments);
     if (!calc.waitForFinished(60000) || calc.exitStatus() != QProcess::NormalExit || calc.exitCode() != 0) {
       qWarning("zorvan-calc: %s", calc.readAllStandardError().constData());

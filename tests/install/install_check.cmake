@@ -45,14 +45,20 @@ if(EXISTS "${BUILD}/bin/zorvanfix")
   endforeach()
 endif()
 
-# What the prefix holds and what the manifest lists are the same.
+# What the prefix holds and what the manifest lists are the same, but for
+# the catalogue: engineering data the user may correct, which an uninstall
+# following the manifest must never take.
 file(GLOB_RECURSE installed LIST_DIRECTORIES false "${prefix}/*")
 file(GLOB_RECURSE links LIST_DIRECTORIES false FOLLOW_SYMLINKS false "${prefix}/bin/*")
 list(APPEND installed ${links})
 list(REMOVE_DUPLICATES installed)
 file(STRINGS "${BUILD}/install_manifest.txt" listed)
 foreach(path IN LISTS installed)
-  if(NOT path IN_LIST listed)
+  if(path MATCHES "/lib/zorvan/\\.?ZORVANFIXDAT\\.TXT")
+    if(path IN_LIST listed)
+      message(FATAL_ERROR "the catalogue is in the manifest: ${path}")
+    endif()
+  elseif(NOT path IN_LIST listed)
     message(FATAL_ERROR "installed but not in the manifest: ${path}")
   endif()
 endforeach()
@@ -61,12 +67,14 @@ foreach(path IN LISTS listed)
     message(FATAL_ERROR "in the manifest but not installed: ${path}")
   endif()
 endforeach()
-# An install over an install replaces a catalogue as installed, keeps one the
-# user edited (its values corrected to a supplier's), and puts a shipped one
-# that changed since beside the edited one as .new.
+# An install carries the build's catalogue. An install over an install
+# replaces a catalogue as installed, keeps one the user edited (its values
+# corrected to a supplier's), and puts one that changed since beside the
+# edited one as .new; the catalogue placed again as shipped takes the .new
+# away.
 set(catalogue "${prefix}/lib/zorvan/ZORVANFIXDAT.TXT")
 set(record "${prefix}/lib/zorvan/.ZORVANFIXDAT.TXT.shipped")
-file(SHA256 "${BUILD}/shipped/ZORVANFIXDAT.TXT" shipped_catalogue)
+file(SHA256 "${BUILD}/bin/ZORVANFIXDAT.TXT" shipped_catalogue)
 function(install_again)
   execute_process(COMMAND ${CMAKE_COMMAND} --install "${BUILD}" --prefix "${prefix}"
                   RESULT_VARIABLE status OUTPUT_QUIET ERROR_VARIABLE errors)
@@ -95,5 +103,8 @@ expect_hash("${catalogue}.new" "${shipped_catalogue}" "the newer shipped catalog
 file(REMOVE "${catalogue}")
 install_again()
 expect_hash("${catalogue}" "${shipped_catalogue}" "a removed catalogue was not installed again")
+if(EXISTS "${catalogue}.new")
+  message(FATAL_ERROR "a .new catalogue left beside the one shipped")
+endif()
 
 file(REMOVE_RECURSE "${WORK}")
