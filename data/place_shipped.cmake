@@ -10,7 +10,6 @@
 # Run with cmake -DFROM=... -DTO=... -DRECORD=... -P, or included by install
 # code with the three set.
 
-
 function(zorvan_same_file a b result)
   set(same FALSE)
   if(EXISTS "${a}" AND EXISTS "${b}")
@@ -25,20 +24,17 @@ endfunction()
 
 zorvan_same_file("${TO}" "${RECORD}" as_placed)
 zorvan_same_file("${TO}" "${FROM}" as_shipped)
+zorvan_same_file("${FROM}" "${RECORD}" recorded)
 if(NOT EXISTS "${TO}" OR as_placed OR as_shipped)
   if(NOT as_shipped)
     file(COPY_FILE "${FROM}" "${TO}")
   endif()
   # A .new left from an earlier version is no longer the one shipped.
   file(REMOVE "${TO}.new")
-else()
-  zorvan_same_file("${FROM}" "${RECORD}" told)
-  if(NOT told)
-    file(COPY_FILE "${FROM}" "${TO}.new")
-    message(STATUS "Kept the edited ${TO}; the one shipped now is ${TO}.new")
-  endif()
+elseif(NOT recorded)
+  file(COPY_FILE "${FROM}" "${TO}.new")
+  message(STATUS "Kept the edited ${TO}; the one shipped now is ${TO}.new")
 endif()
-zorvan_same_file("${FROM}" "${RECORD}" recorded)
 if(NOT recorded)
   file(COPY_FILE "${FROM}" "${RECORD}")
 endif()

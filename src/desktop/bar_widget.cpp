@@ -31,10 +31,17 @@ QColor ToQColor(const forms::Colour& colour, const QWidget& widget, bool ground)
 
 namespace {
 
-// The keys that press a link, as they press a button.
-bool PressesLink(const QKeyEvent& key) {
+// Presses `link` (emits its Clicked) as a user or a screen reader does.
+void Press(QWidget& link) { QMetaObject::invokeMethod(&link, "Clicked"); }
+
+// Whether `key` is one that presses a link, as it presses a button; then
+// `link` is pressed, once for each press: a key held down opens the address
+// once, not at every repeat.
+bool PressedByKey(QWidget& link, const QKeyEvent& key) {
   if (key.modifiers() & ~Qt::KeypadModifier) return false;
-  return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter || key.key() == Qt::Key_Space;
+  if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter && key.key() != Qt::Key_Space) return false;
+  if (!key.isAutoRepeat()) Press(link);
+  return true;
 }
 
 // The focus of a link: a dotted frame just inside `area`, in the colour of
@@ -62,7 +69,7 @@ class LinkInterface : public QAccessibleWidget {
   QStringList actionNames() const override { return QAccessibleWidget::actionNames() << pressAction(); }
   void doAction(const QString& name) override {
     if (name == pressAction())
-      QMetaObject::invokeMethod(widget(), "Clicked");
+      Press(*widget());
     else
       QAccessibleWidget::doAction(name);
   }
@@ -101,10 +108,7 @@ void BarWidget::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void BarWidget::keyPressEvent(QKeyEvent* event) {
-  if (!PressesLink(*event)) return QWidget::keyPressEvent(event);
-  // Once for each press: a key held down opens the address once, not at
-  // every repeat.
-  if (!event->isAutoRepeat()) emit Clicked();
+  if (!PressedByKey(*this, *event)) QWidget::keyPressEvent(event);
 }
 
 LinkPanel::LinkPanel(QWidget* parent) : QFrame(parent) { setFocusPolicy(Qt::TabFocus); }
@@ -117,8 +121,7 @@ void LinkPanel::paintEvent(QPaintEvent* event) {
 }
 
 void LinkPanel::keyPressEvent(QKeyEvent* event) {
-  if (!PressesLink(*event)) return QFrame::keyPressEvent(event);
-  if (!event->isAutoRepeat()) emit Clicked();
+  if (!PressedByKey(*this, *event)) QFrame::keyPressEvent(event);
 }
 
 QAccessibleInterface* LinkAccessible(const QString&, QObject* object) {

@@ -431,7 +431,7 @@ void Desktop::SetUpMainWindow() {
 
 void Desktop::Start() {
   FormWindow& window = MainWindow();
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+  if (const QScreen* screen = window.screen()) {
     const QRect area = screen->availableGeometry();
     window.move(PlaceCentred(window.frameGeometry().size(), area.center(), area));
   }

@@ -185,10 +185,6 @@ std::string ReadPath(const std::string& file_name) {
   return ProjectPath(file_name, ".ZRV");
 }
 
-}  // namespace
-
-namespace {
-
 // The language a start applies: the file named, or with the automatic
 // choice the installed language nearest the system's.
 void StartupLanguage(LanguageState& language, bool automatic, const std::string& named) {

@@ -139,8 +139,8 @@ Report BuildReport(const TFormKompensacja& f, const TFormRoboczy& m, int tab) {
   out.Text(kLeft, kDescriptionY, f.LabelObiekt->Caption());
   const std::vector<std::string>& lines = f.RichEditObiekt->Lines();
   const std::size_t shown = std::min(lines.size(), kDescriptionMostLines);
-  const bool text_follows =
-      std::any_of(lines.begin() + static_cast<std::ptrdiff_t>(shown), lines.end(), [](const std::string& l) { return !l.empty(); });
+  const bool text_follows = std::any_of(lines.begin() + static_cast<std::ptrdiff_t>(shown), lines.end(),
+                                        [](const std::string& l) { return !l.empty(); });
   for (std::size_t i = 0; i < shown; ++i) {
     // The last line that fits says that more of the description follows.
     const bool more = i + 1 == shown && text_follows;
