@@ -119,6 +119,19 @@ bool MayReplace(QFileDialog& dialog, const QString& file) {
 // spelling, or of the name with another extension), that one is asked
 // about once the name is chosen, and No opens the dialog again; the
 // dialog's own question, about the name itself, is then not asked.
+// Qt's own file dialog reads a name typed with double quotes in it as a
+// list of quoted names: 'Odcinek "B" nowy' was saved as B.ZRV in the folder
+// shown, without a word. Here quotes are letters of a name like any other;
+// such a name is taken as typed, in the folder shown unless it names one,
+// with the dialog's type added where it has none.
+std::optional<QString> QuotedNameTyped(const QFileDialog& dialog) {
+  const auto* field = dialog.findChild<QLineEdit*>("fileNameEdit");
+  if (field == nullptr || !field->text().contains(u'"')) return std::nullopt;
+  QString name = QDir::isAbsolutePath(field->text()) ? field->text() : dialog.directory().filePath(field->text());
+  if (QFileInfo(name).suffix().isEmpty() && !dialog.defaultSuffix().isEmpty()) name += "." + dialog.defaultSuffix();
+  return QDir::cleanPath(name);
+}
+
 std::optional<std::string> AskFileName(QFileDialog::AcceptMode mode, const std::vector<shell::FileFilter>& filters,
                                        QString& folder, const shell::UiServices::SavedFile& saved_file = {}) {
   QFileDialog dialog(QApplication::activeWindow());
@@ -135,7 +148,9 @@ std::optional<std::string> AskFileName(QFileDialog::AcceptMode mode, const std::
   dialog.setDirectory(folder);
   for (;;) {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    const QString name = dialog.selectedFiles().front();
+    QString name = dialog.selectedFiles().front();
+    if (mode == QFileDialog::AcceptSave)
+      if (const std::optional<QString> typed = QuotedNameTyped(dialog)) name = *typed;
     if (name.isEmpty()) return std::nullopt;
     if (saved_file) {
       const QFileInfo replaced(QString::fromStdString(saved_file(name.toStdString())));

@@ -107,10 +107,15 @@ std::vector<std::string> ProjectLines(const ProjectWindows& w) {
   auto text = [&f](std::string_view name) { return Need<forms::Edit>(f, name).Text(); };
   // The item standing for a blank text is saved blank again, which keeps
   // the list's own choice when read: saved as "-", it matched no item of
-  // the filled lists, which were then left without a selection.
-  auto item = [&f](std::string_view name) {
-    const std::string shown = Need<forms::ComboBox>(f, name).Text();
-    return shown == kBlankListItem ? std::string() : shown;
+  // the filled lists, which were then left without a selection. A list left
+  // without a selection by a text that named none of its items (written in
+  // another language, or with another catalogue) saves that text again:
+  // the user chose nothing in its place, and a project opened and saved
+  // must not lose its pipe for a program that can read it.
+  auto item = [&f](std::string_view name, const std::string& read) {
+    const forms::ComboBox& list = Need<forms::ComboBox>(f, name);
+    const std::string shown = list.ItemIndex() < 0 ? read : list.Text();
+    return text::Trim(shown) == kBlankListItem ? std::string() : shown;
   };
   std::vector<std::string> lines;
   lines.reserve(kProjectLines);
@@ -126,13 +131,13 @@ std::vector<std::string> ProjectLines(const ProjectWindows& w) {
   lines.emplace_back(w.language_dialog.CheckBoxJezykSystemuOperacyjnego->Checked() ? "YESAUTO" : "NO_AUTO");
   lines.push_back(w.language.LanguageFileForNextStart());
   lines.push_back(text("EditLokalizacja"));
-  lines.push_back(item("ComboBoxMaterial"));
-  lines.push_back(item("ComboBoxRura"));
+  lines.push_back(item("ComboBoxMaterial", w.saved.MaterialText));
+  lines.push_back(item("ComboBoxRura", w.saved.PipeText));
   lines.push_back(text("EditTemperaturaMontazu"));
   lines.push_back(text("EditTemperaturaTechnologiczna"));
   lines.push_back(std::to_string(Need<forms::PageControl>(f, "PageControl").ActivePageIndex()));
   for (std::string_view name : kGeometryEdits) lines.push_back(text(name));
-  lines.push_back(item("ComboBoxMieszek"));
+  lines.push_back(item("ComboBoxMieszek", w.saved.CompensatorText));
   for (std::string_view name : kPressureAndDoubleZEdits) lines.push_back(text(name));
   return lines;
 }
@@ -255,11 +260,12 @@ bool LoadProjectFile(const ProjectWindows& w, const std::string& file_name, bool
     ArgumentLanguage(language, w.arguments);
     edit("EditLokalizacja").SetText(line(5));
     saved.LanguageFile = line(4);
+    saved.BlankKeepsChoice = at_startup;
     saved.MaterialText = line(6);
-    SelectSavedText(combo("ComboBoxMaterial"), saved.MaterialText);
+    SelectSavedText(combo("ComboBoxMaterial"), saved.MaterialText, saved.BlankKeepsChoice);
     changed(combo("ComboBoxMaterial"));
     saved.PipeText = line(7);
-    SelectSavedText(combo("ComboBoxRura"), saved.PipeText);
+    SelectSavedText(combo("ComboBoxRura"), saved.PipeText, saved.BlankKeepsChoice);
     changed(combo("ComboBoxRura"));
     edit("EditTemperaturaMontazu").SetText(line(8));
     edit("EditTemperaturaTechnologiczna").SetText(line(9));
@@ -267,7 +273,7 @@ bool LoadProjectFile(const ProjectWindows& w, const std::string& file_name, bool
     std::size_t next = 11;
     for (std::string_view name : kGeometryEdits) edit(name).SetText(line(next++));
     saved.CompensatorText = line(24);
-    SelectSavedText(combo("ComboBoxMieszek"), saved.CompensatorText);
+    SelectSavedText(combo("ComboBoxMieszek"), saved.CompensatorText, saved.BlankKeepsChoice);
     next = 25;
     for (std::string_view name : kPressureAndDoubleZEdits) edit(name).SetText(line(next++));
     // The handlers above computed on the tab that was showing, and only for
@@ -284,11 +290,15 @@ bool LoadProjectFile(const ProjectWindows& w, const std::string& file_name, bool
   return true;
 }
 
-void SelectSavedText(forms::ComboBox& combo, const std::string& text) {
+void SelectSavedText(forms::ComboBox& combo, const std::string& text, bool blank_keeps_choice) {
   // "-" is what files written by earlier versions hold for a blank text.
   const std::string_view read = text::Trim(text);
-  if (combo.Count() > 0 && (read.empty() || read == kBlankListItem)) return;
-  SelectComboItemByText(combo, text);
+  const bool blank = read.empty() || read == kBlankListItem;
+  if (blank && combo.Count() > 0 && blank_keeps_choice) return;
+  // A project naming no item selects none: the choice a list has by then
+  // (after the material's handler, the last pipe of the material) is no
+  // choice of the project's, and the tab says so instead of computing it.
+  SelectComboItemByText(combo, blank ? std::string() : text);
 }
 
 void SelectComboItemByText(forms::ComboBox& combo, const std::string& text) {

@@ -33,6 +33,11 @@ struct SavedSelections {
   std::string CompensatorText;
   // The language file the texts were written in: the file's language line.
   std::string LanguageFile;
+  // Whether a blank text keeps the list's own choice: so before any file is
+  // read and for the state file read at the start (the one shipped names no
+  // items, and the lists then hold the program's first choice), not for a
+  // project opened, which names its own pipe or none.
+  bool BlankKeepsChoice = true;
 };
 
 // What a project file is read into and written from. The main window's
@@ -110,12 +115,13 @@ void SelectComboItemByText(forms::ComboBox& combo, const std::string& text);
 
 // Selects a list text saved in a project or state file: as
 // SelectComboItemByText, except that a blank text (or "-", which stands for
-// one) keeps the selection the list already has (the state file shipped
-// with the program, or one written while the lists were still empty, saves
-// no list texts). A text that
-// matches no item selects nothing; an empty list gets the text (or "-") as
-// its one item. Used when a file is read and again after every language
-// application has rebuilt the lists. The change handler does not run.
-void SelectSavedText(forms::ComboBox& combo, const std::string& text);
+// one) keeps the selection the list already has where `blank_keeps_choice`
+// (the state file read at the start; the one shipped with the program, or
+// one written while the lists were still empty, saves no list texts). A
+// text that matches no item selects nothing; an empty list gets the text
+// (or "-") as its one item. Used when a file is read and again after every
+// language application has rebuilt the lists. The change handler does not
+// run.
+void SelectSavedText(forms::ComboBox& combo, const std::string& text, bool blank_keeps_choice);
 
 }  // namespace zorvan

@@ -172,6 +172,14 @@ void Shell::AboutBoxClick() { services_.OpenUrl("mailto:" + settings_.MailAddres
 // ----- Skins -----
 
 void Shell::ZmianaKoszulki(const std::string& name) {
+  if (!PutOnSkin(name)) TellUnknownSkin(name);
+}
+
+void Shell::TellUnknownSkin(const std::string& name) {
+  services_.ShowMessage(Messages().LabelBrakKoszulki->Caption() + ": " + name);
+}
+
+bool Shell::PutOnSkin(const std::string& name) {
   TFormKompensacja& main = Main();
   const SkinLook look = SkinLookOf(name);
   main.ImageLogoNaJasnaKoszulke->SetVisible(!look.dark_logo);
@@ -179,10 +187,9 @@ void Shell::ZmianaKoszulki(const std::string& name) {
   main.RichEditObiekt->SetFontColour(look.object_text);
   main.DateTimePicker->SetFontColour(look.picker_text);
   main.DateTimePicker->SetColour(look.picker_ground);
-  if (const std::optional<std::string> active = services_.SetStyle(name))
-    skin_ = *active;
-  else
-    services_.ShowMessage(Messages().LabelBrakKoszulki->Caption() + ": " + name);
+  const std::optional<std::string> active = services_.SetStyle(name);
+  if (active) skin_ = *active;
+  return active.has_value();
 }
 
 void Shell::LoadSkinSetting() {
@@ -190,7 +197,9 @@ void Shell::LoadSkinSetting() {
   // A value that cannot be read leaves the look of the window's creation,
   // without a logo until a skin is chosen.
   if (services_.ReadSetting(kSkinSettingGroup, kSkinSettingKey, name) == SettingRead::Unreadable) return;
-  ZmianaKoszulki(name);
+  // The message's text is translated only at the first idle step: told now,
+  // it would be Polish whatever the language.
+  if (!PutOnSkin(name)) unknown_stored_skin_ = name;
 }
 
 void Shell::SaveSkinSetting() { services_.WriteSetting(kSkinSettingGroup, kSkinSettingKey, skin_); }
@@ -370,11 +379,11 @@ void Shell::SelectSavedSelections(const std::optional<ListPicks>& picks) {
     main.ComboBoxRuraChange();
     place(*main.ComboBoxMieszek, picks->compensator);
   } else {
-    SelectSavedText(*main.ComboBoxMaterial, saved.MaterialText);
+    SelectSavedText(*main.ComboBoxMaterial, saved.MaterialText, saved.BlankKeepsChoice);
     main.ComboBoxMaterialChange();
-    SelectSavedText(*main.ComboBoxRura, saved.PipeText);
+    SelectSavedText(*main.ComboBoxRura, saved.PipeText, saved.BlankKeepsChoice);
     main.ComboBoxRuraChange();
-    SelectSavedText(*main.ComboBoxMieszek, saved.CompensatorText);
+    SelectSavedText(*main.ComboBoxMieszek, saved.CompensatorText, saved.BlankKeepsChoice);
   }
   // The lists' handlers computed with the pipe's last compensator, or not at
   // all when a text read in another language matches no item; the table
@@ -393,10 +402,17 @@ void Shell::ApplicationEventsIdle() {
   // language it was written in (a state file saved in English, a start in
   // Polish): the catalogue's order is the same in every language.
   std::optional<ListPicks> picks = CataloguePicks();
-  if (!picks) picks = PicksOfTextsRead();
+  // Finding the texts read puts their language into effect for a moment;
+  // where the language asked for cannot be loaded after it, that one would
+  // stay, a language nobody asked for.
+  if (!picks && language.LanguageFileExists(language.LanguageFileToApply)) picks = PicksOfTextsRead();
   app_.ApplyLanguage();
   SelectSavedSelections(picks);
   language.LanguagePending = false;
+  if (unknown_stored_skin_) {
+    TellUnknownSkin(*unknown_stored_skin_);
+    unknown_stored_skin_.reset();
+  }
   if (!language.LanguageFileExists(language.LanguageFileToApply)) {
     services_.ShowMessage("File not exist:\r" + language.LanguageFileToApply);
     CloseMainWindow();

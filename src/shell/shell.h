@@ -238,7 +238,8 @@ class Shell {
   void ZmianaKoszulki(const std::string& name);
   // Reads the stored skin ("Windows" when none is stored) and puts it on;
   // a stored value that cannot be read puts nothing on. Run once, while the
-  // main window is made.
+  // main window is made; a stored name no look has is told at the first
+  // idle step, in the language it applies.
   void LoadSkinSetting();
   // Stores the name of the look in force; a failure is ignored.
   void SaveSkinSetting();
@@ -265,6 +266,9 @@ class Shell {
   // Hides `window` in the model and has the view close it.
   void CloseWindow(forms::Form& window);
   void ShowModal(forms::Form& window);
+  // ZmianaKoszulki without the message: false for a name with no look.
+  bool PutOnSkin(const std::string& name);
+  void TellUnknownSkin(const std::string& name);
 
   Application& app_;
   UiServices& services_;
@@ -272,6 +276,8 @@ class Shell {
   // The bottom bar's text as designed, before any hint replaced it.
   std::string status_bar_design_;
   std::string skin_;
+  // The stored skin that has no look, until the first idle step tells it.
+  std::optional<std::string> unknown_stored_skin_;
 };
 
 }  // namespace zorvan::shell

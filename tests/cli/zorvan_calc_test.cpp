@@ -378,15 +378,25 @@ TEST(ZorvanCalc, ShippedProgramRunsOnTheShippedCatalogue) {
   EXPECT_EQ(usage.status, 2);
 }
 
-// The shipped state file read as a project: its list lines are empty, so
-// the lists keep their first material, last pipe and last compensator.
-TEST(ZorvanCalc, ShippedStateFileComputesEveryTab) {
+// The shipped state file read as a project: its list lines are empty, and
+// a project that names no material, pipe or compensator selects none (as the
+// window's Open does), so every tab asks for the pipe instead of computing
+// the one the lists happened to hold.
+TEST(ZorvanCalc, AProjectNamingNoPipeComputesNone) {
   test::ShippedCopy program;
   std::filesystem::copy_file(ZORVAN_SHIPPED_STATE, program.dir.Path("ZORVAN.ZRV"));
   const Outcome r = Calc({program.dir.Path("ZORVAN.ZRV"), "--tab", "all"}, program.dir.Dir());
-  EXPECT_EQ(r.status, 0) << r.out << r.err;
-  EXPECT_EQ(r.out.find("error\t"), std::string::npos) << r.out;
-  EXPECT_EQ(r.out, Calc({"--tab", "all"}, program.dir.Dir()).out);
+  EXPECT_EQ(r.status, 1) << r.out << r.err;
+  std::size_t errors = 0;
+  for (std::size_t at = r.out.find("error\tRodzaj przewodu\n"); at != std::string::npos;
+       at = r.out.find("error\tRodzaj przewodu\n", at + 1))
+    ++errors;
+  EXPECT_EQ(errors, 6u) << r.out;
+  // Named again, the same inputs compute.
+  const Outcome picked = Calc({program.dir.Path("ZORVAN.ZRV"), "--pick", "ComboBoxMaterial=0", "--tab", "all"},
+                              program.dir.Dir());
+  EXPECT_EQ(picked.status, 0) << picked.out << picked.err;
+  EXPECT_EQ(picked.out.find("error\t"), std::string::npos) << picked.out;
 }
 
 // The program itself with a shipped language: English throughout, and the

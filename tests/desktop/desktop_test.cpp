@@ -818,6 +818,18 @@ class DesktopTest : public QObject {
     main.ActionOtworz->Execute();
     delete answering;
     QCOMPARE(length->text(), QString("44"));
+
+    // Double quotes are letters of a name: the project goes where it was
+    // typed, under the name typed, not under the quoted part alone in the
+    // folder the dialog shows.
+    QVERIFY(QDir(dir->path()).mkdir("inny"));
+    const QString quoted = dir->filePath("inny/Odcinek \"B\" nowy");
+    answering = answer(quoted);
+    main.ActionZapiszJako->Execute();
+    delete answering;
+    QVERIFY(QFileInfo(quoted + ".ZRV").isFile());
+    QVERIFY(!QFileInfo::exists(dir->filePath("B.ZRV")) && !QFileInfo::exists(dir->filePath("inny/B.ZRV")));
+    QCOMPARE(QString::fromStdString(main.NAZWA_PLIKU_Z_DANYMI), quoted + ".ZRV");
   }
 
   // The mouse over a component shows its hint in the bottom bar.

@@ -291,9 +291,9 @@ TEST(ProjectFile, PlainTextWithByteOrderMarkAndShortFilesLoad) {
   EXPECT_EQ(loading->FormKompensacja->EditLokalizacja->Text(), "");
   EXPECT_EQ(loading->FormKompensacja->Edit2Zls->Text(), "");
   EXPECT_EQ(loading->FormKompensacja->PageControl->ActivePageIndex(), 0);
-  // A list line that is missing keeps the list's choice (the previous
-  // file's material), as an empty one does.
-  EXPECT_EQ(loading->FormKompensacja->ComboBoxMaterial->ItemIndex(), 1);
+  // A list line that is missing names no item, as an empty one: the
+  // previous file's material does not stay selected.
+  EXPECT_EQ(loading->FormKompensacja->ComboBoxMaterial->ItemIndex(), -1);
 }
 
 TEST(ProjectFile, ForeignOrMissingFileChangesNothing) {
@@ -379,8 +379,11 @@ TEST(ProjectFile, AMistypedLanguageArgumentIsNotKeptForTheNextStart) {
 
 // Lists that were empty when a blank text was read (no catalogue, or the
 // state file written before the lists were filled) hold "-"; saved, that
-// stands for the blank text again, so that the next start with a catalogue
-// keeps its lists' own choice instead of selecting nothing.
+// stands for the blank text again. Read back at the start, a blank text
+// keeps the lists' own choice (the state file shipped names no items); in a
+// project opened it selects nothing, whatever was chosen before the Open:
+// the material's handler would otherwise leave the material's last pipe
+// selected and the tab computing a pipe the project never named.
 TEST(ProjectFile, TheItemOfABlankTextIsSavedBlank) {
   Program program;
   const auto empty = program.Start();
@@ -394,21 +397,33 @@ TEST(ProjectFile, TheItemOfABlankTextIsSavedBlank) {
   EXPECT_EQ(lines[6], "");
   EXPECT_EQ(lines[7], "");
   EXPECT_EQ(lines[24], "");
-  const std::string saved = program.dir.Write("puste.ZRV", project::WriteRtfDocument(lines));
-  const auto filled = program.Start();
-  const int material = filled->FormKompensacja->ComboBoxMaterial->ItemIndex();
-  const int pipe = filled->FormKompensacja->ComboBoxRura->ItemIndex();
-  ASSERT_TRUE(LoadProjectFile(*filled, saved, false));
-  EXPECT_EQ(filled->FormKompensacja->ComboBoxMaterial->ItemIndex(), material);
-  EXPECT_EQ(filled->FormKompensacja->ComboBoxRura->ItemIndex(), pipe);
-  EXPECT_GE(pipe, 0);
-  // Files written before hold "-" itself: read as blank too.
-  std::vector<std::string> dashes = lines;
+  std::vector<std::string> dashes = lines;  // as files written before hold them
   dashes[6] = dashes[7] = dashes[24] = "-";
-  const auto again = program.Start();
-  ASSERT_TRUE(LoadProjectFile(*again, program.dir.Write("stary.ZRV", project::WriteRtfDocument(dashes)), false));
-  EXPECT_EQ(again->FormKompensacja->ComboBoxMaterial->ItemIndex(), material);
-  EXPECT_EQ(again->FormKompensacja->ComboBoxRura->ItemIndex(), pipe);
+  const std::vector<std::string> files = {program.dir.Write("puste.ZRV", project::WriteRtfDocument(lines)),
+                                          program.dir.Write("stary.ZRV", project::WriteRtfDocument(dashes))};
+  for (const std::string& file : files) {
+    const auto starting = program.Start();
+    TFormKompensacja& main = *starting->FormKompensacja;
+    const int material = main.ComboBoxMaterial->ItemIndex();
+    const int pipe = main.ComboBoxRura->ItemIndex();
+    ASSERT_GE(pipe, 0);
+    ASSERT_TRUE(LoadProjectFile(*starting, file, true)) << file;
+    EXPECT_EQ(main.ComboBoxMaterial->ItemIndex(), material) << file;
+    EXPECT_EQ(main.ComboBoxRura->ItemIndex(), pipe) << file;
+
+    const auto opening = program.Start();
+    TFormKompensacja& open = *opening->FormKompensacja;
+    open.ComboBoxMaterial->SetItemIndex(2);
+    open.ComboBoxMaterialChange();
+    open.ComboBoxRura->SetItemIndex(0);
+    open.ComboBoxRuraChange();
+    ASSERT_EQ(open.LabelErr->Caption(), "");
+    ASSERT_TRUE(LoadProjectFile(*opening, file, false)) << file;
+    EXPECT_EQ(open.ComboBoxMaterial->ItemIndex(), -1) << file;
+    EXPECT_EQ(open.ComboBoxRura->ItemIndex(), -1) << file;
+    EXPECT_EQ(open.ComboBoxMieszek->ItemIndex(), -1) << file;
+    EXPECT_NE(open.LabelErr->Caption(), "") << file;
+  }
 }
 
 TEST(SelectComboItemByText, MatchesWholeTextsWithoutCase) {
@@ -435,33 +450,81 @@ TEST(SelectComboItemByText, MatchesWholeTextsWithoutCase) {
   }
 }
 
-// A saved list text selects its item again; an empty one (a state file
-// written before the lists were ever filled) keeps the list's own choice;
-// one that matches nothing selects nothing. An empty list still gets the
-// text as its one provisional item.
-TEST(SelectSavedText, EmptyTextKeepsTheListsChoice) {
+// A project written in English, opened where the lists hold Polish names,
+// selects nothing; saved again there, it keeps the English texts (the user
+// chose nothing in their place), so the pipe is not lost for a program in
+// English, which opens it with the items first chosen.
+TEST(ProjectFile, ListTextsThatNameNoItemAreSavedAsRead) {
+  Program program;
+  const auto english = program.Start();
+  english->language.LanguageFileToApply = "ZORVANL.ENU";
+  english->ApplyLanguage();
+  TFormKompensacja& chosen = *english->FormKompensacja;
+  chosen.ComboBoxMaterial->UserSelect(1);
+  chosen.ComboBoxRura->UserSelect(2);
+  chosen.ComboBoxMieszek->UserSelect(1);
+  const std::string written = program.dir.Path("en.ZRV");
+  ASSERT_TRUE(SaveProjectFile(*english, written));
+  const std::vector<std::string> as_written = FileLines(written);
+
+  const auto polish = program.Start();
+  ASSERT_TRUE(LoadProjectFile(*polish, written, false));
+  for (const forms::ComboBox* list : {polish->FormKompensacja->ComboBoxMaterial, polish->FormKompensacja->ComboBoxRura,
+                                      polish->FormKompensacja->ComboBoxMieszek})
+    ASSERT_EQ(list->ItemIndex(), -1) << list->Name();
+  const std::string resaved = program.dir.Path("znowu.ZRV");
+  ASSERT_TRUE(SaveProjectFile(*polish, resaved));
+  const std::vector<std::string> lines = FileLines(resaved);
+  for (const std::size_t line : {6u, 7u, 24u}) EXPECT_EQ(lines.at(line), as_written.at(line)) << line;
+
+  ASSERT_TRUE(LoadProjectFile(*english, resaved, false));
+  EXPECT_EQ(chosen.ComboBoxMaterial->ItemIndex(), 1);
+  EXPECT_EQ(chosen.ComboBoxRura->ItemIndex(), 2);
+  EXPECT_EQ(chosen.ComboBoxMieszek->ItemIndex(), 1);
+  EXPECT_EQ(chosen.LabelErr->Caption(), "");
+}
+
+// A saved list text selects its item again; an empty one keeps the list's
+// own choice where the file is the state file read at the start (written
+// before the lists were ever filled, or the one shipped) and selects nothing
+// in a project; one that matches nothing selects nothing. An empty list
+// still gets the text as its one provisional item.
+TEST(SelectSavedText, EmptyTextKeepsTheListsChoiceOnlyWhereAsked) {
   Program program;
   const auto app = program.Start();
   forms::ComboBox& list = *app->FormWyborJezyka->ComboBoxJezyk;
   for (const char* item : {"Stal P235GH", "Miedź"}) list.Add(item);
-  for (const auto& [text, index] : std::vector<std::pair<std::string, int>>{
-           {"", 1}, {"  ", 1}, {"stal p235gh", 0}, {"Miedz", -1}}) {
+  struct Case {
+    std::string text;
+    bool blank_keeps_choice;
+    int index;
+  };
+  for (const Case& c : std::vector<Case>{{"", true, 1},
+                                         {"  ", true, 1},
+                                         {"-", true, 1},
+                                         {"", false, -1},
+                                         {"-", false, -1},
+                                         {"stal p235gh", true, 0},
+                                         {"stal p235gh", false, 0},
+                                         {"Miedz", true, -1}}) {
     list.SetItemIndex(1);
     bool changed = false;
     list.OnChange = [&changed] { changed = true; };
-    SelectSavedText(list, text);
-    EXPECT_EQ(list.ItemIndex(), index) << '"' << text << '"';
+    SelectSavedText(list, c.text, c.blank_keeps_choice);
+    EXPECT_EQ(list.ItemIndex(), c.index) << '"' << c.text << "\" " << c.blank_keeps_choice;
     EXPECT_FALSE(changed);
   }
-  list.Clear();
-  SelectSavedText(list, "");
-  EXPECT_EQ(list.Items(), std::vector<std::string>{"-"});
-  EXPECT_EQ(list.ItemIndex(), 0);
+  for (const bool keeps : {true, false}) {
+    list.Clear();
+    SelectSavedText(list, "", keeps);
+    EXPECT_EQ(list.Items(), std::vector<std::string>{"-"});
+    EXPECT_EQ(list.ItemIndex(), 0);
+  }
 }
 
-// A project (or the shipped state file) whose list lines are empty keeps
-// the first material, its last pipe and that pipe's last compensator, and
-// every tab computes.
+// The shipped state file, whose list lines are empty, keeps the first
+// material, its last pipe and that pipe's last compensator, and every tab
+// computes.
 TEST(ProjectFile, EmptyListLinesKeepTheListsChoice) {
   Program program;
   const auto fresh = program.Start();
@@ -471,7 +534,7 @@ TEST(ProjectFile, EmptyListLinesKeepTheListsChoice) {
   app->FormKompensacja->ComboBoxMaterial->UserSelect(0);
   const std::string state = program.dir.Path("ZORVAN.ZRV");
   fs::copy_file(ZORVAN_SHIPPED_STATE, state);
-  ASSERT_TRUE(LoadProjectFile(*app, state, false));
+  ASSERT_TRUE(LoadProjectFile(*app, state, true));
   const TFormKompensacja& f = *app->FormKompensacja;
   EXPECT_EQ(f.ComboBoxMaterial->ItemIndex(), 0);
   EXPECT_EQ(f.ComboBoxRura->Text(), expected.ComboBoxRura->Text());

@@ -44,6 +44,14 @@ struct Program : test::ShellProgram {
     ui.log.clear();
   }
 
+  // The language `file` applied at the next idle step, as the language
+  // dialog's OK has it applied.
+  void ApplyAtIdle(const char* file) {
+    app->language.LanguageFileToApply = file;
+    app->language.LanguagePending = true;
+    shell->ApplicationEventsIdle();
+  }
+
   // Writes a project file with the present inputs, as the program saves it.
   void SaveAs(const std::string& name) { ASSERT_TRUE(SaveProjectFile(*app, dir.Path(name))); }
 };
@@ -360,9 +368,7 @@ TEST(Idle, LanguageDialogOkAppliesAtTheNextIdleAndKeepsThePicksMadeSinceTheFileW
   // are kept by their places, and so are the numbers.
   const std::vector<int> places = {p.main->ComboBoxMaterial->ItemIndex(), p.main->ComboBoxRura->ItemIndex(),
                                    p.main->ComboBoxMieszek->ItemIndex()};
-  p.app->language.LanguageFileToApply = "ZORVANL.ENU";
-  p.app->language.LanguagePending = true;
-  p.shell->ApplicationEventsIdle();
+  p.ApplyAtIdle("ZORVANL.ENU");
   EXPECT_NE(p.main->ComboBoxRura->Text(), picked[1]);
   EXPECT_EQ((std::vector<int>{p.main->ComboBoxMaterial->ItemIndex(), p.main->ComboBoxRura->ItemIndex(),
                               p.main->ComboBoxMieszek->ItemIndex()}),
@@ -399,9 +405,7 @@ TEST(Idle, PicksOfAnyListSurviveAnotherLanguageTogether) {
                                      p.main->ComboBoxMieszek->ItemIndex()};
     const std::vector<std::string> results = test::TableValues(*p.main->ValueListEditorM);
 
-    p.app->language.LanguageFileToApply = "ZORVANL.ENU";
-    p.app->language.LanguagePending = true;
-    p.shell->ApplicationEventsIdle();
+    p.ApplyAtIdle("ZORVANL.ENU");
     EXPECT_EQ((std::vector<int>{p.main->ComboBoxMaterial->ItemIndex(), p.main->ComboBoxRura->ItemIndex(),
                                 p.main->ComboBoxMieszek->ItemIndex()}),
               places);
@@ -438,9 +442,7 @@ TEST(Idle, ListTextsOfAnotherLanguageKeepTheirItemsAndTheirResults) {
   const std::vector<int> places = {p.main->ComboBoxMaterial->ItemIndex(), p.main->ComboBoxRura->ItemIndex()};
   ASSERT_GT(places[0], 0);
 
-  p.app->language.LanguageFileToApply = "ZORVANL.ENU";
-  p.app->language.LanguagePending = true;
-  p.shell->ApplicationEventsIdle();
+  p.ApplyAtIdle("ZORVANL.ENU");
   EXPECT_EQ((std::vector<int>{p.main->ComboBoxMaterial->ItemIndex(), p.main->ComboBoxRura->ItemIndex()}), places);
   EXPECT_NE(p.main->ComboBoxMaterial->Text(), p.app->Saved.MaterialText);
   EXPECT_EQ(p.main->LabelErr->Caption(), "");
@@ -470,9 +472,7 @@ TEST(Idle, AStartInAnotherLanguageKeepsTheItemsTheStateFileNames) {
                                    p.main->ComboBoxMieszek->ItemIndex()};
   const std::vector<std::string> polish = {p.main->ComboBoxMaterial->Text(), p.main->ComboBoxRura->Text()};
   const std::vector<std::string> results = test::TableValues(*p.main->ValueListEditorB);
-  p.app->language.LanguageFileToApply = "ZORVANL.ENU";
-  p.app->language.LanguagePending = true;
-  p.shell->ApplicationEventsIdle();
+  p.ApplyAtIdle("ZORVANL.ENU");
   ASSERT_NE(p.main->ComboBoxMaterial->Text(), polish[0]);
   ASSERT_TRUE(p.shell->SaveState());
   ASSERT_EQ(FileLines(p.dir.Path("ZORVAN.ZRV"))[4], "ZORVANL.ENU");
@@ -623,6 +623,27 @@ TEST(Idle, AMissingLanguageFileIsReportedAndTheCloseQuestionFollows) {
     // Nothing was translated: the program goes on in its design texts.
     EXPECT_EQ(p.app->translator.StatusMenuText, ControlTranslator::kDesignMenuText);
   }
+}
+
+// Lists without a selection (a project in English opened in Polish), then
+// a language asked for whose file is missing: the program stays in Polish,
+// not in the English its texts were written in.
+TEST(Idle, AMissingLanguageFileLeavesTheLanguageInEffectWhenTheListsAreEmpty) {
+  Program p;
+  p.StartReady();
+  p.ApplyAtIdle("ZORVANL.ENU");
+  p.SaveAs("en.ZRV");
+  p.ApplyAtIdle("ZORVANL.PLK");
+  const std::string polish = p.app->FormRoboczy->LabelCzyZakonczyc->Caption();
+  ASSERT_TRUE(LoadProjectFile(*p.app, p.dir.Path("en.ZRV"), false));
+  ASSERT_EQ(p.main->ComboBoxMaterial->ItemIndex(), -1);
+  p.main->Show();
+  p.ui.log.clear();
+  p.ui.answers = {false};
+  p.ApplyAtIdle("ZORVANL.XYZ");
+  EXPECT_EQ(p.ui.log, (Log{"message File not exist:\rZORVANL.XYZ", kCloseQuestion}));
+  EXPECT_EQ(p.app->FormRoboczy->LabelCzyZakonczyc->Caption(), polish);
+  EXPECT_EQ(p.main->ComboBoxMaterial->ItemIndex(), -1);
 }
 
 // A hint shown before the first language application is not taken for the
@@ -833,9 +854,7 @@ TEST(Print, EveryFlow) {
 TEST(Print, MessagesFollowTheLanguage) {
   Program p;
   p.StartReady();
-  p.app->language.LanguageFileToApply = "ZORVANL.ENU";
-  p.app->language.LanguagePending = true;
-  p.shell->ApplicationEventsIdle();
+  p.ApplyAtIdle("ZORVANL.ENU");
   p.ui.log.clear();
   p.main->PageControl->SetActivePageIndex(kTabL);
   p.main->EditLL1->SetText("");

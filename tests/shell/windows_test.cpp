@@ -108,7 +108,17 @@ TEST(Skins, AnUnknownStoredNameKeepsTheLookAndSaysSoOnce) {
   Program p;
   p.ui.settings[{"Konfiguracja", "Koszulka"}] = "Aurora";
   p.Start();
-  EXPECT_EQ(p.ui.log, Log{"message Nieznana koszulka, wygląd bez zmian: Aurora"});
+  // Told at the first idle step, in the language it applies, not in the
+  // design texts the window is made with.
+  EXPECT_EQ(p.ui.log, Log{});
+  p.app->language.LanguageFileToApply = "ZORVANL.ENU";
+  p.shell->ApplicationEventsIdle();
+  EXPECT_EQ(p.ui.log, Log{"message Unknown skin, the look stays as it was: Aurora"});
+  p.ui.log.clear();
+  p.app->language.LanguageFileToApply = "ZORVANL.PLK";
+  p.app->language.LanguagePending = true;
+  p.shell->ApplicationEventsIdle();
+  EXPECT_EQ(p.ui.log, Log{});
   EXPECT_EQ(p.shell->ActiveSkin(), "Windows");
   EXPECT_TRUE(p.LightLogo());
   EXPECT_FALSE(p.DarkLogo());
