@@ -627,10 +627,13 @@ TEST(Idle, AMissingLanguageFileIsReportedAndTheCloseQuestionFollows) {
 
 // Lists without a selection (a project in English opened in Polish), then
 // a language asked for whose file is missing: the program stays in Polish,
-// not in the English its texts were written in.
+// not in the English its texts were written in. Polish chosen again finds
+// the project's items.
 TEST(Idle, AMissingLanguageFileLeavesTheLanguageInEffectWhenTheListsAreEmpty) {
   Program p;
   p.StartReady();
+  const std::vector<int> places = {p.main->ComboBoxMaterial->ItemIndex(), p.main->ComboBoxRura->ItemIndex(),
+                                   p.main->ComboBoxMieszek->ItemIndex()};
   p.ApplyAtIdle("ZORVANL.ENU");
   p.SaveAs("en.ZRV");
   p.ApplyAtIdle("ZORVANL.PLK");
@@ -644,6 +647,11 @@ TEST(Idle, AMissingLanguageFileLeavesTheLanguageInEffectWhenTheListsAreEmpty) {
   EXPECT_EQ(p.ui.log, (Log{"message File not exist:\rZORVANL.XYZ", kCloseQuestion}));
   EXPECT_EQ(p.app->FormRoboczy->LabelCzyZakonczyc->Caption(), polish);
   EXPECT_EQ(p.main->ComboBoxMaterial->ItemIndex(), -1);
+  p.ApplyAtIdle("ZORVANL.PLK");
+  EXPECT_EQ((std::vector<int>{p.main->ComboBoxMaterial->ItemIndex(), p.main->ComboBoxRura->ItemIndex(),
+                              p.main->ComboBoxMieszek->ItemIndex()}),
+            places);
+  EXPECT_EQ(p.main->LabelErr->Caption(), "");
 }
 
 // A hint shown before the first language application is not taken for the
