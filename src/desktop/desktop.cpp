@@ -111,6 +111,22 @@ bool MayReplace(QFileDialog& dialog, const QString& file) {
                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
+// Qt's own file dialog reads a name typed with double quotes in it as a
+// list of quoted names: 'Odcinek "B" nowy' was saved as B.ZRV in the folder
+// shown, without a word. Here quotes are letters of a name like any other;
+// such a name is taken as typed, in the folder shown unless it names one
+// (from the root or "~/"), with the dialog's type added where it has none.
+std::optional<QString> QuotedNameTyped(const QFileDialog& dialog) {
+  const auto* field = dialog.findChild<QLineEdit*>("fileNameEdit");
+  if (field == nullptr || !field->text().contains(u'"')) return std::nullopt;
+  QString typed = field->text();
+  // The home folder, as the dialog reads a name without quotes.
+  if (typed.startsWith("~/")) typed = QDir::homePath() + typed.mid(1);
+  QString name = QDir::isAbsolutePath(typed) ? typed : dialog.directory().filePath(typed);
+  if (QFileInfo(name).suffix().isEmpty() && !dialog.defaultSuffix().isEmpty()) name += "." + dialog.defaultSuffix();
+  return QDir::cleanPath(name);
+}
+
 // The file dialog, opening or saving, in `folder`, which becomes the folder
 // of the name chosen; the chosen name, or nothing on Cancel. Choosing a file
 // that exists to save over is asked about first: the backup the save keeps
@@ -119,19 +135,6 @@ bool MayReplace(QFileDialog& dialog, const QString& file) {
 // spelling, or of the name with another extension), that one is asked
 // about once the name is chosen, and No opens the dialog again; the
 // dialog's own question, about the name itself, is then not asked.
-// Qt's own file dialog reads a name typed with double quotes in it as a
-// list of quoted names: 'Odcinek "B" nowy' was saved as B.ZRV in the folder
-// shown, without a word. Here quotes are letters of a name like any other;
-// such a name is taken as typed, in the folder shown unless it names one,
-// with the dialog's type added where it has none.
-std::optional<QString> QuotedNameTyped(const QFileDialog& dialog) {
-  const auto* field = dialog.findChild<QLineEdit*>("fileNameEdit");
-  if (field == nullptr || !field->text().contains(u'"')) return std::nullopt;
-  QString name = QDir::isAbsolutePath(field->text()) ? field->text() : dialog.directory().filePath(field->text());
-  if (QFileInfo(name).suffix().isEmpty() && !dialog.defaultSuffix().isEmpty()) name += "." + dialog.defaultSuffix();
-  return QDir::cleanPath(name);
-}
-
 std::optional<std::string> AskFileName(QFileDialog::AcceptMode mode, const std::vector<shell::FileFilter>& filters,
                                        QString& folder, const shell::UiServices::SavedFile& saved_file = {}) {
   QFileDialog dialog(QApplication::activeWindow());

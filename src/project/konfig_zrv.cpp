@@ -112,9 +112,11 @@ std::vector<std::string> ProjectLines(const ProjectWindows& w) {
   // another language, or with another catalogue) saves that text again:
   // the user chose nothing in its place, and a project opened and saved
   // must not lose its pipe for a program that can read it.
+  // An empty list is no such case: a pipe with no bellows of its DN empties
+  // the compensator list, and the compensator read before stays unsaved.
   auto item = [&f](std::string_view name, const std::string& read) {
     const forms::ComboBox& list = Need<forms::ComboBox>(f, name);
-    const std::string shown = list.ItemIndex() < 0 ? read : list.Text();
+    const std::string shown = list.Count() > 0 && list.ItemIndex() < 0 ? read : list.Text();
     return text::Trim(shown) == kBlankListItem ? std::string() : shown;
   };
   std::vector<std::string> lines;
@@ -273,7 +275,8 @@ bool LoadProjectFile(const ProjectWindows& w, const std::string& file_name, bool
     std::size_t next = 11;
     for (std::string_view name : kGeometryEdits) edit(name).SetText(line(next++));
     saved.CompensatorText = line(24);
-    SelectSavedText(combo("ComboBoxMieszek"), saved.CompensatorText, saved.BlankKeepsChoice);
+    SelectSavedCompensator(combo("ComboBoxMieszek"), combo("ComboBoxRura"), saved.CompensatorText,
+                           saved.BlankKeepsChoice);
     next = 25;
     for (std::string_view name : kPressureAndDoubleZEdits) edit(name).SetText(line(next++));
     // The handlers above computed on the tab that was showing, and only for
@@ -299,6 +302,12 @@ void SelectSavedText(forms::ComboBox& combo, const std::string& text, bool blank
   // (after the material's handler, the last pipe of the material) is no
   // choice of the project's, and the tab says so instead of computing it.
   SelectComboItemByText(combo, blank ? std::string() : text);
+}
+
+void SelectSavedCompensator(forms::ComboBox& compensators, const forms::ComboBox& pipes, const std::string& text,
+                            bool blank_keeps_choice) {
+  if (compensators.Count() == 0 && pipes.ItemIndex() >= 0 && pipes.Text() != kBlankListItem) return;
+  SelectSavedText(compensators, text, blank_keeps_choice);
 }
 
 void SelectComboItemByText(forms::ComboBox& combo, const std::string& text) {

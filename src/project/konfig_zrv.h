@@ -124,4 +124,13 @@ void SelectComboItemByText(forms::ComboBox& combo, const std::string& text);
 // run.
 void SelectSavedText(forms::ComboBox& combo, const std::string& text, bool blank_keeps_choice);
 
+// Selects the compensator text saved, as SelectSavedText, after the pipe's
+// handler has filled the list with the variants of the pipe's DN. Where a
+// pipe is chosen and the list is empty, the pipe has no bellows of its DN:
+// the text read does not become the list's item (the bellows tab would
+// compute a compensator that does not fit the pipe), and the list stays
+// empty.
+void SelectSavedCompensator(forms::ComboBox& compensators, const forms::ComboBox& pipes, const std::string& text,
+                            bool blank_keeps_choice);
+
 }  // namespace zorvan

@@ -369,8 +369,13 @@ void Shell::SelectSavedSelections(const std::optional<ListPicks>& picks) {
   // was saved in) name no item in the new one. The three go back together,
   // each list rebuilt for the item above it, so that no pipe is taken from
   // another material's list.
+  // A list without a selection stays without one: the pipe's handler has
+  // chosen its last compensator by then, which the file never named.
   const auto place = [](forms::ComboBox& list, int index) {
-    if (index >= 0 && static_cast<std::size_t>(index) < list.Count()) list.SetItemIndex(index);
+    if (index < 0)
+      list.SetItemIndex(-1);
+    else if (static_cast<std::size_t>(index) < list.Count())
+      list.SetItemIndex(index);
   };
   if (picks) {
     place(*main.ComboBoxMaterial, picks->material);
@@ -383,7 +388,7 @@ void Shell::SelectSavedSelections(const std::optional<ListPicks>& picks) {
     main.ComboBoxMaterialChange();
     SelectSavedText(*main.ComboBoxRura, saved.PipeText, saved.BlankKeepsChoice);
     main.ComboBoxRuraChange();
-    SelectSavedText(*main.ComboBoxMieszek, saved.CompensatorText, saved.BlankKeepsChoice);
+    SelectSavedCompensator(*main.ComboBoxMieszek, *main.ComboBoxRura, saved.CompensatorText, saved.BlankKeepsChoice);
   }
   // The lists' handlers computed with the pipe's last compensator, or not at
   // all when a text read in another language matches no item; the table

@@ -830,6 +830,14 @@ class DesktopTest : public QObject {
     QVERIFY(QFileInfo(quoted + ".ZRV").isFile());
     QVERIFY(!QFileInfo::exists(dir->filePath("B.ZRV")) && !QFileInfo::exists(dir->filePath("inny/B.ZRV")));
     QCOMPARE(QString::fromStdString(main.NAZWA_PLIKU_Z_DANYMI), quoted + ".ZRV");
+    // From the home folder, as a name without quotes is read.
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(dir->filePath("inny")));
+    answering = answer("~/Odcinek \"C\"");
+    main.ActionZapiszJako->Execute();
+    delete answering;
+    qputenv("HOME", home);
+    QVERIFY(QFileInfo(dir->filePath("inny/Odcinek \"C\".ZRV")).isFile());
   }
 
   // The mouse over a component shows its hint in the bottom bar.

@@ -484,6 +484,46 @@ TEST(ProjectFile, ListTextsThatNameNoItemAreSavedAsRead) {
   EXPECT_EQ(chosen.LabelErr->Caption(), "");
 }
 
+// A pipe with no bellows of its DN empties the compensator list. Neither
+// the compensator chosen before nor one a file names (with another
+// catalogue, or written by hand) comes back as the list's item on reading:
+// the bellows tab would compute a compensator that does not fit the pipe.
+TEST(ProjectFile, APipeWithoutBellowsGetsNoCompensatorFromTheFile) {
+  Program program;
+  const auto app = program.Start();
+  TFormKompensacja& f = *app->FormKompensacja;
+  ASSERT_GT(f.ComboBoxMieszek->Count(), 0u);
+  const std::string bellows = f.ComboBoxMieszek->Text();
+  const std::string with_bellows = program.dir.Path("z_kompensatorem.ZRV");
+  ASSERT_TRUE(SaveProjectFile(*app, with_bellows));
+  ASSERT_TRUE(LoadProjectFile(*app, with_bellows, false));
+  bool found = false;
+  for (int material = 0; !found && material < static_cast<int>(f.ComboBoxMaterial->Count()); ++material) {
+    f.ComboBoxMaterial->UserSelect(material);
+    for (int pipe = 0; !found && pipe < static_cast<int>(f.ComboBoxRura->Count()); ++pipe) {
+      f.ComboBoxRura->UserSelect(pipe);
+      found = f.ComboBoxMieszek->Count() == 0;
+    }
+  }
+  ASSERT_TRUE(found) << "no pipe without bellows in the catalogue";
+  f.PageControl->UserSelect(kTabBellows);
+  const std::string error = f.LabelErr->Caption();
+  ASSERT_NE(error, "");
+  const std::string resaved = program.dir.Path("bez_kompensatora.ZRV");
+  ASSERT_TRUE(SaveProjectFile(*app, resaved));
+  EXPECT_EQ(FileLines(resaved).at(24), "");
+  std::vector<std::string> by_hand = FileLines(resaved);
+  by_hand.at(24) = bellows;
+  for (const std::string& file : {resaved, program.dir.Write("recznie.ZRV", project::WriteRtfDocument(by_hand))}) {
+    const auto reading = program.Start();
+    ASSERT_TRUE(LoadProjectFile(*reading, file, false)) << file;
+    EXPECT_EQ(reading->FormKompensacja->ComboBoxMieszek->Count(), 0u) << file;
+    EXPECT_EQ(reading->FormKompensacja->LabelErr->Caption(), error) << file;
+    EXPECT_EQ(test::TableValues(*reading->FormKompensacja->ValueListEditorM), test::TableValues(*f.ValueListEditorM))
+        << file;
+  }
+}
+
 // A saved list text selects its item again; an empty one keeps the list's
 // own choice where the file is the state file read at the start (written
 // before the lists were ever filled, or the one shipped) and selects nothing

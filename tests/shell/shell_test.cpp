@@ -13,6 +13,7 @@
 #include "program.h"
 #include "support/fixture.h"
 #include "platform/byte_source.h"
+#include "project/rtf.h"
 #include "project/text_document.h"
 
 namespace zorvan {
@@ -652,6 +653,27 @@ TEST(Idle, AMissingLanguageFileLeavesTheLanguageInEffectWhenTheListsAreEmpty) {
                               p.main->ComboBoxMieszek->ItemIndex()}),
             places);
   EXPECT_EQ(p.main->LabelErr->Caption(), "");
+}
+
+// A project naming no compensator, in the language in force: its list
+// stays without a selection through a language change, where the pipe's
+// handler, run to rebuild the lists, would choose the last one.
+TEST(Idle, ACompensatorTheProjectDoesNotNameStaysUnchosenInAnotherLanguage) {
+  Program p;
+  p.StartReady();
+  p.SaveAs("k.ZRV");
+  std::vector<std::string> lines = FileLines(p.dir.Path("k.ZRV"));
+  lines.at(24).clear();
+  p.dir.Write("k2.ZRV", project::WriteRtfDocument(lines));
+  ASSERT_TRUE(LoadProjectFile(*p.app, p.dir.Path("k2.ZRV"), false));
+  ASSERT_GT(p.main->ComboBoxMieszek->Count(), 0u);
+  ASSERT_EQ(p.main->ComboBoxMieszek->ItemIndex(), -1);
+  p.ApplyAtIdle("ZORVANL.ENU");
+  EXPECT_GT(p.main->ComboBoxMieszek->Count(), 0u);
+  EXPECT_EQ(p.main->ComboBoxMieszek->ItemIndex(), -1);
+  EXPECT_GE(p.main->ComboBoxRura->ItemIndex(), 0);
+  p.main->Recalculate(kTabBellows);
+  EXPECT_NE(p.main->LabelErr->Caption(), "");
 }
 
 // A hint shown before the first language application is not taken for the
