@@ -22,12 +22,16 @@ void TFormKompensacja::ObliczeniaKompensatorMieszkowy() {
   if (!ReadInput(*this, EditCisnienie, LabelCisnienie->Caption(), _cis, {0, "<0", 99, above_pressure})) return;
 
   const std::string item = ComboBoxMieszek->Text();
-  // A group whose name is too long for column 1 has lost its ":" to the cut;
-  // its item is known by its place in the list.
+  // Only a compensator of the catalogue for the pipe's DN is computed, as
+  // the catalogue gives it: the area and spring rate are read from the
+  // item, and a text a file put into the list would give the forces of a
+  // compensator that does not fit the pipe. A group whose name is too long
+  // for column 1 has lost its ":" to the cut; its item is known by its
+  // place in the list.
+  const TKompensator* group = nullptr;
+  const TOpisKompensatora* variant = SelectedVariant(group);
+  if (!variant) return ShowCalcError(LabelTypKompensatora->Caption() + " ???");
   if (!SplitItem(item, _GrupaKompensatorow, _NazwaKompensatora)) {
-    const TKompensator* group = nullptr;
-    const TOpisKompensatora* variant = SelectedVariant(group);
-    if (!variant) return ShowCalcError(LabelTypKompensatora->Caption() + " ???");
     _GrupaKompensatorow = NameBeforeColon(group->trans);
     _NazwaKompensatora = std::string(text::Trim(variant->trans));
   }

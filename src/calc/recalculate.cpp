@@ -45,15 +45,21 @@ void TFormKompensacja::Recalculate(int TabIndex) {
   try {
     const std::string& rodzaj = LabelRodzajPrzewodu->Caption();
     const std::string item = ComboBoxRura->Text();
-    // A pipe item that is the selected material's own belongs to that
-    // material, whatever its name: names are not unique in a catalogue, and
-    // a translation may put a colon into one. A material whose name is too
-    // long for column 1 has lost its ":" to the cut; its item is known by
-    // its place in the lists, and its names are the catalogue's.
+    // Only a pipe of the catalogue is computed: the selected material's own
+    // item, as the catalogue gives it. A text a project file put into a
+    // list (a list still empty, a material with no sizes, the lists of
+    // another material left showing) would otherwise be computed from its
+    // own numbers, with the material its name happens to name: a wall
+    // changed by hand, or carbon steel's modulus under an empty material
+    // list. A pipe item belongs to the selected material whatever its name:
+    // names are not unique in a catalogue, and a translation may put a
+    // colon into one. A material whose name is too long for column 1 has
+    // lost its ":" to the cut; its item is known by its place in the lists,
+    // and its names are the catalogue's.
     const TRura* found = nullptr;
     const TOpisRury* size = SelectedPipeSize(found);
+    if (!size) return ShowCalcError(rodzaj);
     if (!SplitItem(item, _NazwaMaterialu, _Rura)) {
-      if (!size) return ShowCalcError(rodzaj);
       _NazwaMaterialu = NameBeforeColon(found->trans);
       _Rura = std::string(text::Trim(size->trans));
     }
@@ -67,31 +73,6 @@ void TFormKompensacja::Recalculate(int TabIndex) {
     if (text::ParseNumber(gr, _Gr) != 0) return ShowCalcError(rodzaj + " ????");
     di = (_Dz - 2 * _Gr) / 1000;
 
-    // Otherwise (an item a project file put into a list still empty) the
-    // material is the one the pipe item names. An exact name match wins, so
-    // that a material whose name begins like another one's ("Stal" after
-    // "Stal nierdzewna") keeps its own properties; a prefix match remains for
-    // a translated name that itself holds a colon.
-    _E = 0;
-    _at = 0;
-    const std::string exact = _NazwaMaterialu + ":";
-    if (!found)
-      for (const auto& m : catalogue().Materials)
-        if (m.trans == exact) {
-          found = &m;
-          break;
-        }
-    if (!found)
-      for (const auto& m : catalogue().Materials)
-        if (m.trans.compare(0, _NazwaMaterialu.size(), _NazwaMaterialu) == 0) {
-          found = &m;
-          break;
-        }
-    // Without a material there is no modulus and no expansion: forces of
-    // zero would read as a pipe that needs no anchor. A project naming a
-    // material the catalogue does not hold (another catalogue, no
-    // catalogue at all) stops here.
-    if (!found) return ShowCalcError(LabelMaterialPrzewodu->Caption() + " ?");
     _E = found->e;
     _at = found->t;
     _gw = found->g;

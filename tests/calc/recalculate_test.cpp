@@ -18,8 +18,9 @@ using test::Calc;
 using test::kWorkedExample;
 
 // Replaces a list's items by one item, as a project file's provisional
-// selection does; items not built from the catalogue reach the checks that
-// catalogue items never fail.
+// selection does. Such an item is not the catalogue's and is not computed,
+// however well its numbers read: its wall or its area may have been changed
+// by hand, and the material its name names may not be the one selected.
 void OnlyItem(forms::ComboBox* list, const std::string& item) {
   list->Clear();
   list->Add(item);
@@ -46,6 +47,8 @@ TEST(Recalculate, EveryCheckAnswersWithItsMessage) {
   const std::string fx_zero = "RURY\nStal\n0.012\n210000\n120\n114.3 3.6 DN100\nKOMPENSATORY\nK\n100 0 DN100\n";
   const std::string ap_spill =  // a 12-character area runs into the spring-rate window
       "RURY\nStal\n0.012\n210000\n120\n114.3 3.6 DN100\nKOMPENSATORY\nK\n1.2345678912 100 DN100\n";
+  const std::string two_materials =
+      "RURY\nStal\n0.012\n210000\n120\n114.3 3.6 DN100\nRURY\nMiedz\n0.017\n110000\n60\n108 3 DN100\n";
   const std::string no_dn_match = "RURY\nStal\n0.012\n210000\n120\n114.3 3.6 DN100\nKOMPENSATORY\nK\n1 1 DN50\n";
   auto set = [](const char* edit, const char* text) {
     return [=](Calc& c) { c.Set(edit, text); };
@@ -55,14 +58,26 @@ TEST(Recalculate, EveryCheckAnswersWithItsMessage) {
       {"invalid temperature", kWorkedExample, set("EditTemperaturaMontazu", "100"), 3,
        "Różnica temperatur  ?°C"},
       {"empty pipe list", "", none, 3, "Rodzaj przewodu"},
+      // A pipe left showing with no material chosen (a project naming no
+      // material, or one of another language), or with another material
+      // chosen than the one whose list shows: not computed with the
+      // material its name names.
+      {"no material chosen", kWorkedExample, [](Calc& c) { c.form.ComboBoxMaterial->SetItemIndex(-1); }, 3,
+       "Rodzaj przewodu"},
+      {"another material's pipe", two_materials,
+       [](Calc& c) {
+         c.form.ComboBoxMaterial->UserSelect(1);
+         c.form.ComboBoxMaterial->SetItemIndex(0);
+       },
+       3, "Rodzaj przewodu"},
       {"outside diameter empty", kWorkedExample,
-       [](Calc& c) { OnlyItem(c.form.ComboBoxRura, "Stal: rura"); }, 3, "Rodzaj przewodu ?"},
+       [](Calc& c) { OnlyItem(c.form.ComboBoxRura, "Stal: rura"); }, 3, "Rodzaj przewodu"},
       {"outside diameter not a number", kWorkedExample,
        [](Calc& c) { OnlyItem(c.form.ComboBoxRura, Padded("Stal: rura", 45) + "x"); }, 3,
-       "Rodzaj przewodu ??"},
+       "Rodzaj przewodu"},
       {"wall thickness empty", kWorkedExample,
        [](Calc& c) { OnlyItem(c.form.ComboBoxRura, Padded("Stal: rura", 45) + "114.3"); }, 3,
-       "Rodzaj przewodu ???"},
+       "Rodzaj przewodu"},
       {"wall thickness not a number", wall_spill, none, 3, "Rodzaj przewodu ????"},
       {"difference below zero", kWorkedExample,
        [](Calc& c) {
@@ -92,14 +107,14 @@ TEST(Recalculate, EveryCheckAnswersWithItsMessage) {
       {"pressure 99 passes", kWorkedExample, set("EditCisnienie", "99"), 4, ""},
       {"no compensator", no_dn_match, none, 4, "Typ kompensatora ???"},
       {"area empty", kWorkedExample,
-       [](Calc& c) { OnlyItem(c.form.ComboBoxMieszek, "K: DN100"); }, 4, "Ap [cm2] ?"},
+       [](Calc& c) { OnlyItem(c.form.ComboBoxMieszek, "K: DN100"); }, 4, "Typ kompensatora ???"},
       {"area not a number", kWorkedExample,
        [](Calc& c) { OnlyItem(c.form.ComboBoxMieszek, Padded("K: DN100", 45) + "a"); }, 4,
-       "Ap [cm2] ??"},
+       "Typ kompensatora ???"},
       {"area zero", ap_zero, none, 4, "Ap [cm2] <0"},
       {"spring rate empty", kWorkedExample,
        [](Calc& c) { OnlyItem(c.form.ComboBoxMieszek, Padded("K: DN100", 45) + "100"); }, 4,
-       "Fx [N/mm] ?"},
+       "Typ kompensatora ???"},
       {"spring rate not a number", ap_spill, none, 4, "Fx [N/mm] ??"},
       {"spring rate zero", fx_zero, none, 4, "Fx [N/mm]<0"},
       {"length empty", kWorkedExample, set("EditML", ""), 4, "L ?"},
@@ -294,16 +309,17 @@ TEST(Recalculate, ListsOutOfStepWithTheCatalogueStillStop) {
   EXPECT_EQ(c.form.ComboBoxMieszek->Items(), compensators);
 }
 
-// A pipe item naming a material the catalogue does not hold (a project
-// read with another catalogue, or with none) has no modulus and no
-// expansion: every tab stops rather than show forces of zero.
+// A pipe item that is not the selected material's (a project read with
+// another catalogue, or with none, naming a material the catalogue does not
+// hold): every tab stops rather than show forces for a material it has no
+// modulus or expansion for.
 TEST(Recalculate, WithoutAMatchingMaterialEveryTabStops) {
   for (const std::string_view catalogue : {kWorkedExample, std::string_view("")})
     for (int tab = 0; tab < 6; ++tab) {
       Calc c(catalogue);
       OnlyItem(c.form.ComboBoxRura, ListItem("Inny: rura", 114.3, 3.6, 100, true, '.'));
       OnlyItem(c.form.ComboBoxMieszek, ListItem("K: DN100", 100, 100, 100, true, '.'));
-      EXPECT_EQ(c.Compute(tab), "Materiał przewodu ?") << tab << " " << catalogue.size();
+      EXPECT_EQ(c.Compute(tab), "Rodzaj przewodu") << tab << " " << catalogue.size();
       for (int row = 1; row <= 8; ++row) EXPECT_EQ(c.Row(tab, row), "") << tab << " row " << row;
     }
 }
