@@ -39,6 +39,13 @@ T& Need(const forms::Form& form, std::string_view name) {
 // The item an empty list gets for a blank text read.
 constexpr std::string_view kBlankListItem = "-";
 
+// A list text read that names no item: blank, or "-", which files written
+// by earlier versions hold for a blank text.
+bool IsBlankListText(std::string_view text) {
+  const std::string_view read = text::Trim(text);
+  return read.empty() || read == kBlankListItem;
+}
+
 std::size_t ExtensionStart(std::string_view name) {
   const std::size_t dot = name.rfind('.');
   const std::size_t slash = name.rfind('/');
@@ -262,7 +269,12 @@ bool LoadProjectFile(const ProjectWindows& w, const std::string& file_name, bool
     ArgumentLanguage(language, w.arguments);
     edit("EditLokalizacja").SetText(line(5));
     saved.LanguageFile = line(4);
-    saved.BlankKeepsChoice = at_startup;
+    // Only a state file that names no list at all (the one shipped, or one
+    // written before the lists were filled) leaves the lists their own
+    // choice; one that names a material and leaves the compensator blank
+    // was written with no compensator chosen, and keeps none.
+    saved.BlankKeepsChoice =
+        at_startup && IsBlankListText(line(6)) && IsBlankListText(line(7)) && IsBlankListText(line(24));
     saved.MaterialText = line(6);
     SelectSavedText(combo("ComboBoxMaterial"), saved.MaterialText, saved.BlankKeepsChoice);
     changed(combo("ComboBoxMaterial"));
@@ -294,9 +306,7 @@ bool LoadProjectFile(const ProjectWindows& w, const std::string& file_name, bool
 }
 
 void SelectSavedText(forms::ComboBox& combo, const std::string& text, bool blank_keeps_choice) {
-  // "-" is what files written by earlier versions hold for a blank text.
-  const std::string_view read = text::Trim(text);
-  const bool blank = read.empty() || read == kBlankListItem;
+  const bool blank = IsBlankListText(text);
   if (blank && combo.Count() > 0 && blank_keeps_choice) return;
   // A project naming no item selects none: the choice a list has by then
   // (after the material's handler, the last pipe of the material) is no

@@ -34,9 +34,10 @@ struct SavedSelections {
   // The language file the texts were written in: the file's language line.
   std::string LanguageFile;
   // Whether a blank text keeps the list's own choice: so before any file is
-  // read and for the state file read at the start (the one shipped names no
-  // items, and the lists then hold the program's first choice), not for a
-  // project opened, which names its own pipe or none.
+  // read and for a state file read at the start that names no list at all
+  // (the one shipped; the lists then hold the program's first choice), not
+  // for a project opened, which names its own pipe or none, nor for a state
+  // file that names some lists and not the others.
   bool BlankKeepsChoice = true;
 };
 
@@ -116,8 +117,8 @@ void SelectComboItemByText(forms::ComboBox& combo, const std::string& text);
 // Selects a list text saved in a project or state file: as
 // SelectComboItemByText, except that a blank text (or "-", which stands for
 // one) keeps the selection the list already has where `blank_keeps_choice`
-// (the state file read at the start; the one shipped with the program, or
-// one written while the lists were still empty, saves no list texts). A
+// (a state file read at the start that names no list: the one shipped with
+// the program, or one written while the lists were still empty). A
 // text that matches no item selects nothing; an empty list gets the text
 // (or "-") as its one item. Used when a file is read and again after every
 // language application has rebuilt the lists. The change handler does not

@@ -195,9 +195,10 @@ class Shell {
 
   // The places in the material, pipe and compensator lists of the
   // catalogue items chosen (the lists keep the catalogue's order in every
-  // language). Nothing when the lists hold no chosen material and pipe of
-  // the catalogue: before they are first filled, when they hold the texts
-  // of a file read into them while empty.
+  // language); a chosen material with no sizes has no pipe to pick. Nothing
+  // when the lists hold no chosen material and pipe of the catalogue: before
+  // they are first filled, when they hold the texts of a file read into them
+  // while empty.
   struct ListPicks {
     int material = -1, pipe = -1, compensator = -1;
   };

@@ -524,6 +524,30 @@ TEST(ProjectFile, APipeWithoutBellowsGetsNoCompensatorFromTheFile) {
   }
 }
 
+// A state file naming a material and a pipe but no compensator (written
+// after a project with no compensator was opened) keeps none at the next
+// start: only a state file naming no list at all, as the one shipped,
+// leaves the lists their own choice.
+TEST(ProjectFile, AStateFileNamingSomeListsKeepsNoChoiceForTheOthers) {
+  Program program;
+  const auto writing = program.Start();
+  std::vector<std::string> lines = ProjectLines(*writing);
+  ASSERT_NE(lines.at(6), "");
+  ASSERT_NE(lines.at(7), "");
+  lines.at(24) = "";
+  const std::string state = program.dir.Write("ZORVAN.ZRV", project::WriteRtfDocument(lines));
+  const auto app = program.Start();
+  TFormKompensacja& f = *app->FormKompensacja;
+  ASSERT_TRUE(LoadProjectFile(*app, state, true));
+  EXPECT_GE(f.ComboBoxRura->ItemIndex(), 0);
+  ASSERT_GT(f.ComboBoxMieszek->Count(), 0u);
+  EXPECT_EQ(f.ComboBoxMieszek->ItemIndex(), -1);
+  f.Recalculate(kTabBellows);
+  EXPECT_NE(f.LabelErr->Caption(), "");
+  // Saved again, it still names none.
+  EXPECT_EQ(ProjectLines(*app).at(24), "");
+}
+
 // A saved list text selects its item again; an empty one keeps the list's
 // own choice where the file is the state file read at the start (written
 // before the lists were ever filled, or the one shipped) and selects nothing

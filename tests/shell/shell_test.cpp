@@ -676,6 +676,31 @@ TEST(Idle, ACompensatorTheProjectDoesNotNameStaysUnchosenInAnotherLanguage) {
   EXPECT_NE(p.main->LabelErr->Caption(), "");
 }
 
+// A material of the catalogue with no sizes, chosen: a language applied
+// keeps it, with its empty pipe list and the missing pipe reported, instead
+// of going back to the first material's last pipe and computing it.
+TEST(Idle, AChosenMaterialWithoutSizesSurvivesALanguage) {
+  Program p;
+  p.dir.Write("ZORVANFIXDAT.TXT",
+              "RURY\nStal\n0.012\n210000\n120\n60.3 2.9 DN50\n88.9 3.2 DN80\n"
+              "RURY\nMiedz\n0.017\n110000\n60\n"
+              "KOMPENSATORY\nK\n10 10 DN50\n20 20 DN80\n");
+  p.Start();
+  p.ApplyAtIdle("ZORVANL.PLK");
+  ASSERT_EQ(p.main->ComboBoxMaterial->Count(), 2u);
+  p.main->PageControl->UserSelect(kTabBellows);
+  ASSERT_EQ(p.main->LabelErr->Caption(), "");
+  p.main->ComboBoxMaterial->UserSelect(1);
+  ASSERT_EQ(p.main->ComboBoxRura->Count(), 0u);
+  const std::string refused = p.main->LabelErr->Caption();
+  ASSERT_NE(refused, "");
+  p.ApplyAtIdle("ZORVANL.ENU");
+  EXPECT_EQ(p.main->ComboBoxMaterial->ItemIndex(), 1);
+  EXPECT_EQ(p.main->ComboBoxRura->Count(), 0u);
+  EXPECT_NE(p.main->LabelErr->Caption(), "");
+  EXPECT_EQ(test::TableValues(*p.main->ValueListEditorM), std::vector<std::string>(8));
+}
+
 // A hint shown before the first language application is not taken for the
 // bottom bar's design text: no key is added to the language file, and the
 // bar shows its design text again.
