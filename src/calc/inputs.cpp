@@ -32,10 +32,19 @@ void TFormKompensacja::ComboBoxMaterialChange() {
   const auto& materials = catalogue().Materials;
   if (ComboBoxMaterial->Count() != materials.size()) return;
   const int selected = ComboBoxMaterial->ItemIndex();
-  if (selected < 0) return;
+  // No material (a project naming none, or one of another language), or one
+  // with no sizes: the pipes and compensators of the material shown before
+  // would stay offered, and the compensator chosen for its pipe be saved.
+  if (selected < 0) {
+    ComboBoxRura->Clear();
+    ComboBoxMieszek->Clear();
+    Recalculate(kActiveTab);
+    return;
+  }
   const TRura& m = materials[static_cast<std::size_t>(selected)];
   std::vector<std::string> items;
   for (int i = 0; i < m.ilosc; ++i) items.push_back(PipeItem(m, m.tab[i], DecimalSeparator));
+  if (items.empty()) ComboBoxMieszek->Clear();
   ComboBoxRura->SetItems(std::move(items));
   ComboBoxRura->SetItemIndex(static_cast<int>(ComboBoxRura->Count()) - 1);
   ComboBoxRuraChange();

@@ -339,15 +339,17 @@ void Shell::Panel2MouseDown(bool shift, bool ctrl) {
 std::optional<Shell::ListPicks> Shell::CataloguePicks() const {
   const TFormKompensacja& main = Main();
   const TRura* material = nullptr;
-  // A material of the catalogue that has no sizes, chosen: its empty pipe
-  // list is the choice, which a language applied must keep, not replace by
-  // the first material and its last pipe.
   const int chosen = main.ComboBoxMaterial->ItemIndex();
   const auto& materials = main.catalogue().Materials;
-  if (main.ComboBoxMaterial->Count() == materials.size() && chosen >= 0 &&
-      materials[static_cast<std::size_t>(chosen)].ilosc == 0 && main.ComboBoxRura->Count() == 0)
-    return ListPicks{chosen, -1, -1};
-  if (main.SelectedPipeSize(material) == nullptr) return std::nullopt;
+  if (main.ComboBoxMaterial->Count() != materials.size() || chosen < 0) return std::nullopt;
+  // A material of the catalogue chosen with no pipe (one with no sizes, or
+  // a project naming none): the material is the choice, which a language
+  // applied must keep, not replace by the first material and its last pipe.
+  if (main.SelectedPipeSize(material) == nullptr) {
+    if (main.ComboBoxRura->ItemIndex() < 0 || materials[static_cast<std::size_t>(chosen)].ilosc == 0)
+      return ListPicks{chosen, -1, -1};
+    return std::nullopt;
+  }
   return ListPicks{main.ComboBoxMaterial->ItemIndex(), main.ComboBoxRura->ItemIndex(),
                    main.ComboBoxMieszek->ItemIndex()};
 }

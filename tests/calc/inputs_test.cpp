@@ -37,6 +37,25 @@ TEST(Inputs, FillCatalogueListsSelectsFirstMaterialLastPipeLastCompensator) {
   EXPECT_DOUBLE_EQ(f.DN_, 20);
 }
 
+// A material with no sizes, or none at all: no pipe and no compensator of
+// the material shown before stays offered (nor is saved).
+TEST(Inputs, NoMaterialOrOneWithoutSizesOffersNoPipeOrCompensator) {
+  for (const int material : {1, -1}) {
+    Calc c(kChain);
+    auto& f = c.form;
+    ASSERT_GT(f.ComboBoxMieszek->Count(), 0u);
+    if (material >= 0) {
+      f.ComboBoxMaterial->UserSelect(material);
+    } else {
+      f.ComboBoxMaterial->SetItemIndex(-1);
+      f.ComboBoxMaterialChange();
+    }
+    EXPECT_EQ(f.ComboBoxRura->Count(), 0u) << material;
+    EXPECT_EQ(f.ComboBoxMieszek->Count(), 0u) << material;
+    EXPECT_EQ(c.Compute(3), "Rodzaj przewodu") << material;
+  }
+}
+
 TEST(Inputs, EachListFillIsOneChangeHoweverManyItems) {
   std::string catalogue = "RURY\nStal A\n0.012\n210000\n120\n";
   for (int dn = 10; dn < 410; dn += 10)

@@ -420,8 +420,13 @@ TEST(ProjectFile, TheItemOfABlankTextIsSavedBlank) {
     ASSERT_EQ(open.LabelErr->Caption(), "");
     ASSERT_TRUE(LoadProjectFile(*opening, file, false)) << file;
     EXPECT_EQ(open.ComboBoxMaterial->ItemIndex(), -1) << file;
-    EXPECT_EQ(open.ComboBoxRura->ItemIndex(), -1) << file;
-    EXPECT_EQ(open.ComboBoxMieszek->ItemIndex(), -1) << file;
+    // Nor a pipe or a compensator of the material shown before.
+    const TRura* pipe_material = nullptr;
+    const TKompensator* group = nullptr;
+    EXPECT_EQ(open.SelectedPipeSize(pipe_material), nullptr) << file;
+    EXPECT_EQ(open.SelectedVariant(group), nullptr) << file;
+    for (const forms::ComboBox* list : {open.ComboBoxRura, open.ComboBoxMieszek})
+      EXPECT_TRUE(list->Text().empty() || list->Text() == "-") << file << " " << list->Text();
     EXPECT_NE(open.LabelErr->Caption(), "") << file;
   }
 }
@@ -469,9 +474,10 @@ TEST(ProjectFile, ListTextsThatNameNoItemAreSavedAsRead) {
 
   const auto polish = program.Start();
   ASSERT_TRUE(LoadProjectFile(*polish, written, false));
-  for (const forms::ComboBox* list : {polish->FormKompensacja->ComboBoxMaterial, polish->FormKompensacja->ComboBoxRura,
-                                      polish->FormKompensacja->ComboBoxMieszek})
-    ASSERT_EQ(list->ItemIndex(), -1) << list->Name();
+  ASSERT_EQ(polish->FormKompensacja->ComboBoxMaterial->ItemIndex(), -1);
+  const TRura* material = nullptr;
+  ASSERT_EQ(polish->FormKompensacja->SelectedPipeSize(material), nullptr);
+  ASSERT_EQ(polish->FormKompensacja->ComboBoxMieszek->ItemIndex(), -1);
   const std::string resaved = program.dir.Path("znowu.ZRV");
   ASSERT_TRUE(SaveProjectFile(*polish, resaved));
   const std::vector<std::string> lines = FileLines(resaved);

@@ -701,6 +701,26 @@ TEST(Idle, AChosenMaterialWithoutSizesSurvivesALanguage) {
   EXPECT_EQ(test::TableValues(*p.main->ValueListEditorM), std::vector<std::string>(8));
 }
 
+// A project naming its material but no pipe: the material stays chosen
+// through a language change, the pipe stays unchosen and uncomputed.
+TEST(Idle, AMaterialNamedWithoutAPipeSurvivesALanguage) {
+  Program p;
+  p.StartReady();
+  p.main->ComboBoxMaterial->UserSelect(2);
+  p.SaveAs("k.ZRV");
+  std::vector<std::string> lines = FileLines(p.dir.Path("k.ZRV"));
+  lines.at(7).clear();
+  p.dir.Write("k7.ZRV", project::WriteRtfDocument(lines));
+  ASSERT_TRUE(LoadProjectFile(*p.app, p.dir.Path("k7.ZRV"), false));
+  ASSERT_EQ(p.main->ComboBoxMaterial->ItemIndex(), 2);
+  ASSERT_EQ(p.main->ComboBoxRura->ItemIndex(), -1);
+  p.ApplyAtIdle("ZORVANL.ENU");
+  EXPECT_EQ(p.main->ComboBoxMaterial->ItemIndex(), 2);
+  EXPECT_EQ(p.main->ComboBoxRura->ItemIndex(), -1);
+  p.main->Recalculate(kTabNoCompensation);
+  EXPECT_NE(p.main->LabelErr->Caption(), "");
+}
+
 // A hint shown before the first language application is not taken for the
 // bottom bar's design text: no key is added to the language file, and the
 // bar shows its design text again.
