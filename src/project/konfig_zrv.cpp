@@ -118,13 +118,13 @@ std::vector<std::string> ProjectLines(const ProjectWindows& w) {
   // without a selection by a text that named none of its items (written in
   // another language, or with another catalogue) saves that text again:
   // the user chose nothing in its place, and a project opened and saved
-  // must not lose its pipe for a program that can read it.
-  // An empty list is no such case: a pipe with no bellows of its DN empties
-  // the compensator list, and the compensator read before stays unsaved.
+  // must not lose its pipe for a program that can read it. An empty list
+  // is no such case: a pipe with no bellows of its DN empties the
+  // compensator list, and the compensator read before stays unsaved.
   auto item = [&f](std::string_view name, const std::string& read) {
     const forms::ComboBox& list = Need<forms::ComboBox>(f, name);
     const std::string shown = list.Count() > 0 && list.ItemIndex() < 0 ? read : list.Text();
-    return text::Trim(shown) == kBlankListItem ? std::string() : shown;
+    return IsBlankListText(shown) ? std::string() : shown;
   };
   std::vector<std::string> lines;
   lines.reserve(kProjectLines);
