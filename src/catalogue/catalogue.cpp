@@ -164,6 +164,7 @@ CatalogueEntry ParseCatalogueEntry(std::string text, std::string mask) {
     e.second = 0;
     return e;
   }
+  e.numbers_read = true;
   TrimBoth(text, mask);
   CutText(text, mask);
   e.opis = text;
@@ -225,18 +226,30 @@ bool Catalogue::LoadCatalogue(ByteSource& source) {
   CatalogueLineReader reader(content, utf8, stop);
   CatalogueLine line = reader.Next();
 
-  // The pipe sizes refused: the first with its line, and how many.
+  // The entries refused: the first described with its line, and how many.
   std::string refused;
   std::size_t refused_count = 0;
+  auto refuse = [&](std::size_t at, const std::string& why) {
+    if (refused_count++ == 0) refused = why;
+    if (RefusedLines.size() < kMaxRefusedLines) RefusedLines.push_back(at);
+  };
   auto refuse_size = [&](const CatalogueEntry& size, std::size_t at) {
     if (HasPipeWall(size)) return false;
-    if (refused_count++ == 0)
-      refused = "pipe size at line " + std::to_string(at) + " refused: outside diameter " +
-                text::FloatToStr(size.first, '.') + ", wall " + text::FloatToStr(size.second, '.') +
-                " (both must be above 0 and the wall at most half the diameter)";
+    refuse(at, "pipe size at line " + std::to_string(at) + " refused: outside diameter " +
+                   text::FloatToStr(size.first, '.') + ", wall " + text::FloatToStr(size.second, '.') +
+                   " (both must be above 0 and the wall at most half the diameter)");
     return true;
   };
-  auto keep = [](const CatalogueEntry&, std::size_t) { return false; };
+  // A variant whose numbers cannot be read would keep 0 for them, which the
+  // calculation cannot tell from a 0 written. Such a line is most often no
+  // variant at all: a material's lines after a misspelt section header.
+  // (Numbers read but not above 0 stay: the calculation names them.)
+  auto refuse_variant = [&](const CatalogueEntry& variant, std::size_t at) {
+    if (variant.numbers_read) return false;
+    refuse(at, "bellows at line " + std::to_string(at) +
+                   " refused: its effective area and spring rate cannot be read (two numbers and a description)");
+    return true;
+  };
 
   // Reads the entry lines of a section, up to the next header or the end.
   std::vector<CatalogueLine> entries;
@@ -256,7 +269,7 @@ bool Catalogue::LoadCatalogue(ByteSource& source) {
       TakeName(reader.Next(), group.nazwa, group.miejsce);
       read_entries();
       if (reader.Failed()) break;
-      ParseEntries(entries, group.tab, keep);
+      ParseEntries(entries, group.tab, refuse_variant);
       group.ilosc = static_cast<int>(group.tab.size());
       if (CompensatorGroups.size() < kMaxSections) CompensatorGroups.push_back(std::move(group));
     } else {
@@ -285,6 +298,7 @@ bool Catalogue::LoadCatalogue(ByteSource& source) {
 void Catalogue::ReleaseCatalogue() {
   CompensatorGroups.clear();
   Materials.clear();
+  RefusedLines.clear();
 }
 
 void TranslateCatalogueName(const Str128& name, const Str128& mask, std::string& trans,

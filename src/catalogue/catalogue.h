@@ -83,6 +83,7 @@ class Catalogue {
   static constexpr std::size_t kMaxText = 128;
   static constexpr std::size_t kMaxLine = 65536;
   static constexpr std::size_t kMaxFile = 64u << 20;
+  static constexpr std::size_t kMaxRefusedLines = 512;
   static constexpr const char* kFileName = "ZORVANFIXDAT.TXT";
 
   std::vector<TKompensator> CompensatorGroups;
@@ -92,9 +93,13 @@ class Catalogue {
   // Why the last load returned false, with the line where it stopped or the
   // first line it refused.
   std::string LoadError;
+  // The lines of the entries the last load left out, in file order (the
+  // first kMaxRefusedLines of them): pipe sizes without a wall, bellows
+  // whose numbers cannot be read.
+  std::vector<std::size_t> RefusedLines;
 
   // Empties both tables, then reads the catalogue. True when the whole source
-  // was read without an input/output error and no pipe size was refused;
+  // was read without an input/output error and no entry was refused;
   // after an error (or at the size limit) the sections stored before it
   // stay, the one being read is dropped, and LoadError says what happened.
   bool LoadCatalogue(ByteSource& source);
@@ -125,6 +130,9 @@ struct CatalogueLine {
 // Parses an entry line into its two numbers, description with mask, and DN.
 struct CatalogueEntry {
   double first = 0, second = 0;
+  // Whether both numbers were read (an entry whose reading stopped keeps 0
+  // for the numbers not read).
+  bool numbers_read = false;
   Str128 opis, miejsce;
   double DN = 0;
 };

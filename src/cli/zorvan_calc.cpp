@@ -218,8 +218,9 @@ int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     };
     Application app(startup);
     window = app.FormKompensacja.get();
-    // The window starts without its catalogue and says why; a calculation
-    // without one has no material to compute with.
+    // A catalogue that cannot be read, or one with lines refused, is no
+    // ground for numbers given without anybody to tell: the window tells
+    // the lines it left out at its start, here the calculation is refused.
     if (!app.CatalogueLoaded()) {
       err << "zorvan-calc: cannot read the catalogue \""
           << (options.catalogue ? *options.catalogue : app.ProgramDirectory() + Catalogue::kFileName)

@@ -38,6 +38,7 @@ TFormRoboczy::TFormRoboczy() : Form("FormRoboczy", "Okienko robocze") {
   LabelGeometria = label("LabelGeometria", "Geometria:");
   LabelKompensator = label("LabelKompensator", "Kompensator:");
   LabelDwew = label("LabelDwew", "Dwew");
+  LabelBlednyKatalog = label("LabelBlednyKatalog", "Pominięte błędne wiersze katalogu");
   auto image = [this](const char* name) { return Make<Image>(name, nullptr, ""); };
   ImagePrnLogo = image("ImagePrnLogo");
   ImagePrnOpis = image("ImagePrnOpis");

@@ -42,6 +42,9 @@ class TFormRoboczy final : public forms::Form {
   forms::Label* LabelGeometria;
   forms::Label* LabelKompensator;
   forms::Label* LabelDwew;
+  // Catalogue lines left out at the start (entries whose numbers cannot be
+  // a pipe or a bellows).
+  forms::Label* LabelBlednyKatalog;
   forms::Image* ImagePrnLogo;
   forms::Image* ImagePrnOpis;
   forms::Image* ImagePrnLogotypy;

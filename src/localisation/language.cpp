@@ -84,6 +84,7 @@ bool LanguageState::LoadLanguageFile(const std::string& name) {
   }
   std::vector<LanguageRecord> records;
   const bool ok = ReadLanguageFile(*path, records, &LoadError);
+  keys_file_.clear();
   TranslationTable.clear();
   TranslationTable.reserve(records.size());
   for (auto& r : records) TranslationTable.push_back({std::move(r.key), text::Utf16ToUtf8(r.translation)});
@@ -156,11 +157,18 @@ bool LanguageState::AppendMissingKey(const std::string& name, const Str64& key,
   if (text::Trim(key).empty()) return true;
   const auto path = LanguageFilePath(program_directory_, name);
   if (!path) return false;
-  std::vector<LanguageRecord> records;
-  if (!ReadLanguageFile(*path, records)) return false;
-  for (const auto& r : records)
-    if (r.key == key) return true;
-  return AppendLanguageRecord(*path, {key, {}, ToLanguageKey(comment)});
+  if (keys_file_ != *path) {
+    std::vector<LanguageRecord> records;
+    keys_file_.clear();
+    file_keys_.clear();
+    if (!ReadLanguageFile(*path, records)) return false;
+    for (auto& r : records) file_keys_.insert(std::move(r.key));
+    keys_file_ = *path;
+  }
+  if (file_keys_.contains(key)) return true;
+  if (!AppendLanguageRecord(*path, {key, {}, ToLanguageKey(comment)})) return false;
+  file_keys_.insert(key);
+  return true;
 }
 
 }  // namespace zorvan

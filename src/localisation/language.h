@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "localisation/language_file.h"
@@ -137,6 +138,12 @@ class LanguageState {
   // The existing language file named before the last load, see
   // LanguageFileForNextStart.
   std::string named_before_missing_;
+  // The keys of the file missing keys were last appended to (its path in
+  // keys_file_), read once and kept up to date: a catalogue of thousands of
+  // new fragments would otherwise read the whole growing file again for
+  // each of them. Read again after a load, or for another file.
+  std::string keys_file_;
+  std::unordered_set<Str64> file_keys_;
 };
 
 }  // namespace zorvan

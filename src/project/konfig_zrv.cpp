@@ -39,13 +39,6 @@ T& Need(const forms::Form& form, std::string_view name) {
 // The item an empty list gets for a blank text read.
 constexpr std::string_view kBlankListItem = "-";
 
-// A list text read that names no item: blank, or "-", which files written
-// by earlier versions hold for a blank text.
-bool IsBlankListText(std::string_view text) {
-  const std::string_view read = text::Trim(text);
-  return read.empty() || read == kBlankListItem;
-}
-
 std::size_t ExtensionStart(std::string_view name) {
   const std::size_t dot = name.rfind('.');
   const std::size_t slash = name.rfind('/');
@@ -303,6 +296,11 @@ bool LoadProjectFile(const ProjectWindows& w, const std::string& file_name, bool
   }
   buffer.SetLines({});
   return true;
+}
+
+bool IsBlankListText(std::string_view text) {
+  const std::string_view read = text::Trim(text);
+  return read.empty() || read == kBlankListItem;
 }
 
 void SelectSavedText(forms::ComboBox& combo, const std::string& text, bool blank_keeps_choice) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "calc/list_items.h"
 #include "platform/byte_source.h"
 #include "project/konfig_zrv.h"
 #include "project/text_document.h"
@@ -179,6 +180,18 @@ void Shell::TellUnknownSkin(const std::string& name) {
   services_.ShowMessage(Messages().LabelBrakKoszulki->Caption() + ": " + name);
 }
 
+void Shell::TellRefusedCatalogueLines() {
+  const std::vector<std::size_t>& lines = app_.catalogue.RefusedLines;
+  if (lines.empty()) return;
+  constexpr std::size_t kShown = 10;
+  std::string numbers;
+  for (std::size_t i = 0; i < lines.size() && i < kShown; ++i)
+    numbers += (i == 0 ? "" : ", ") + std::to_string(lines[i]);
+  if (lines.size() > kShown) numbers += ", …";
+  services_.ShowMessage(Messages().LabelBlednyKatalog->Caption() + ": " + Catalogue::kFileName + " (" + numbers +
+                        ")");
+}
+
 bool Shell::PutOnSkin(const std::string& name) {
   TFormKompensacja& main = Main();
   const SkinLook look = SkinLookOf(name);
@@ -342,16 +355,30 @@ std::optional<Shell::ListPicks> Shell::CataloguePicks() const {
   const int chosen = main.ComboBoxMaterial->ItemIndex();
   const auto& materials = main.catalogue().Materials;
   if (main.ComboBoxMaterial->Count() != materials.size() || chosen < 0) return std::nullopt;
+  // A list that took a file's text as its one item while empty is no list
+  // of the catalogue's, also where the catalogue holds one material.
+  const TRura& shown = materials[static_cast<std::size_t>(chosen)];
+  if (main.ComboBoxMaterial->Text() != MaterialItem(shown, main.DecimalSeparator)) return std::nullopt;
   // A material of the catalogue chosen with no pipe (one with no sizes, or
-  // a project naming none): the material is the choice, which a language
-  // applied must keep, not replace by the first material and its last pipe.
+  // a file naming none, or naming one not found): the material is the
+  // choice, which a language applied must keep, not replace by the first
+  // material and its last pipe. Whether a pipe the file names is to be
+  // looked for is the idle step's question (TextReadUnfound).
   if (main.SelectedPipeSize(material) == nullptr) {
-    if (main.ComboBoxRura->ItemIndex() < 0 || materials[static_cast<std::size_t>(chosen)].ilosc == 0)
-      return ListPicks{chosen, -1, -1};
+    if (main.ComboBoxRura->ItemIndex() < 0 || shown.ilosc == 0) return ListPicks{chosen, -1, -1};
     return std::nullopt;
   }
   return ListPicks{main.ComboBoxMaterial->ItemIndex(), main.ComboBoxRura->ItemIndex(),
                    main.ComboBoxMieszek->ItemIndex()};
+}
+
+bool Shell::TextReadUnfound(const ListPicks& picks) const {
+  const TFormKompensacja& main = Main();
+  const SavedSelections& saved = app_.Saved;
+  if (picks.pipe < 0)
+    return main.catalogue().Materials[static_cast<std::size_t>(picks.material)].ilosc > 0 &&
+           !IsBlankListText(saved.PipeText);
+  return picks.compensator < 0 && main.ComboBoxMieszek->Count() > 0 && !IsBlankListText(saved.CompensatorText);
 }
 
 std::optional<Shell::ListPicks> Shell::PicksOfTextsRead() {
@@ -420,13 +447,25 @@ void Shell::ApplicationEventsIdle() {
   // Finding the texts read puts their language into effect for a moment;
   // where the language asked for cannot be loaded after it, that one would
   // stay, a language nobody asked for.
-  if (!picks && language.LanguageFileExists(language.LanguageFileToApply)) picks = PicksOfTextsRead();
+  if ((!picks || TextReadUnfound(*picks)) && language.LanguageFileExists(language.LanguageFileToApply)) {
+    if (std::optional<ListPicks> found = PicksOfTextsRead())
+      picks = found;
+    else if (text::EqualNoCase(app_.Saved.LanguageFile, language.LanguageFileToApply))
+      // Texts written in the language about to be applied name its items:
+      // they are selected by their texts. Elsewhere the items found stay.
+      picks.reset();
+  }
   app_.ApplyLanguage();
   SelectSavedSelections(picks);
   language.LanguagePending = false;
   if (unknown_stored_skin_) {
     TellUnknownSkin(*unknown_stored_skin_);
     unknown_stored_skin_.reset();
+  }
+  // Told once, in the language applied, over the window that shows the lists.
+  if (!catalogue_told_) {
+    catalogue_told_ = true;
+    TellRefusedCatalogueLines();
   }
   if (!language.LanguageFileExists(language.LanguageFileToApply)) {
     services_.ShowMessage("File not exist:\r" + language.LanguageFileToApply);

@@ -204,6 +204,10 @@ class Shell {
     int material = -1, pipe = -1, compensator = -1;
   };
   std::optional<ListPicks> CataloguePicks() const;
+  // Whether `picks` leave a list without the item the file last read names
+  // (its text matched no item of the list, as a project of another
+  // language), so that the texts are to be looked for in their language.
+  bool TextReadUnfound(const ListPicks& picks) const;
   // The places of the list texts last read, found in the language they were
   // written in, when that is not the language about to be applied: that
   // language applied first and the texts selected in its lists. Nothing
@@ -271,6 +275,10 @@ class Shell {
   // ZmianaKoszulki without the message: false for a name with no look.
   bool PutOnSkin(const std::string& name);
   void TellUnknownSkin(const std::string& name);
+  // Tells the catalogue lines the start left out, if any: the lists lack
+  // what the engineer wrote there, and what stands beside them in the file
+  // (a misspelt section header) may be read into another section.
+  void TellRefusedCatalogueLines();
 
   Application& app_;
   UiServices& services_;
@@ -280,6 +288,8 @@ class Shell {
   std::string skin_;
   // The stored skin that has no look, until the first idle step tells it.
   std::optional<std::string> unknown_stored_skin_;
+  // Whether the first idle step has told the catalogue's refused lines.
+  bool catalogue_told_ = false;
 };
 
 }  // namespace zorvan::shell

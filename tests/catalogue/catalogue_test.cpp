@@ -100,8 +100,10 @@ TEST(Catalogue, HeadersInAnyCaseAndMarkedHeaderIsData) {
       "kompensatory\n@Grupa@\n1 2 DN15\n@RURY@ 3 DN20\n"
       "Kompensatory\nRURY\n");  // a header as the name is a name
   ASSERT_EQ(c.CompensatorGroups.size(), 2u);
-  EXPECT_EQ(c.CompensatorGroups[0].ilosc, 2);
-  EXPECT_EQ(c.CompensatorGroups[0].tab[1].opis, "");  // "RURY" is no number
+  // The marked "RURY" is an entry line, whose "RURY" is no number: a
+  // variant without an area, refused.
+  EXPECT_EQ(c.CompensatorGroups[0].ilosc, 1);
+  EXPECT_EQ(c.RefusedLines, std::vector<std::size_t>{4});
   EXPECT_EQ(c.CompensatorGroups[1].nazwa, "RURY:");
   EXPECT_EQ(Trans(c.CompensatorGroups[1].nazwa, c.CompensatorGroups[1].miejsce), "RURY:");
   EXPECT_TRUE(c.Materials.empty());
@@ -161,7 +163,6 @@ TEST(Catalogue, EntryLines) {
 // A size whose wall is no pipe wall (a diameter or wall of 0 or less, a wall
 // thicker than half the diameter) would compute negative or empty sections:
 // the reader leaves it out, names its line and reports the load as failed.
-// Compensator variants are not sizes and stay as read.
 TEST(Catalogue, PipeSizesWithoutAPipeWallAreRefusedWithTheirLine) {
   struct Case {
     const char* line;
@@ -182,7 +183,7 @@ TEST(Catalogue, PipeSizesWithoutAPipeWallAreRefusedWithTheirLine) {
   for (const Case& k : cases) {
     bool ok = true;
     const Catalogue c = Load(std::string("RURY\nStal\n0.012\n210000\n120\n21.3 2.6 DN15\n") + k.line +
-                                 "\n33.7 3.2 DN25\nKOMPENSATORY\nK\n0 100 DN100\n",
+                                 "\n33.7 3.2 DN25\nKOMPENSATORY\nK\n10 100 DN100\n",
                              &ok);
     ASSERT_EQ(c.Materials.size(), 1u) << k.line;
     const TRura& m = c.Materials[0];
@@ -202,6 +203,40 @@ TEST(Catalogue, PipeSizesWithoutAPipeWallAreRefusedWithTheirLine) {
   EXPECT_EQ(two.LoadError,
             "pipe size at line 7 refused: outside diameter 0, wall 0 (both must be above 0 and the wall at "
             "most half the diameter); 1 more refused");
+  EXPECT_EQ(two.RefusedLines, (std::vector<std::size_t>{7, 8}));
+}
+
+// A bellows variant whose area or spring rate cannot be read would keep 0
+// for them: it is left out like a size without a wall. So are the lines of
+// a material written after a misspelt section header, which would otherwise
+// become bellows of the group above it. Numbers read stay, whatever their
+// value: the calculation names an area or a spring rate not above 0.
+TEST(Catalogue, BellowsWhoseNumbersCannotBeReadAreRefusedWithTheirLine) {
+  struct Case {
+    const char* line;
+    bool kept;
+  } const cases[] = {
+      {"12.5 35 DN50", true}, {"0 35 DN50", true}, {"12.5 0 DN50", true},   {"-1 35 DN50", true},
+      {"12.5 x DN50", false}, {"12.5", false},     {"12.5 35", false},      {"DN50 12.5 35", false},
+  };
+  for (const Case& k : cases) {
+    bool ok = true;
+    const Catalogue c = Load(std::string("KOMPENSATORY\nK\n5.6 31 DN15\n") + k.line + "\n13 53 DN25\n", &ok);
+    ASSERT_EQ(c.CompensatorGroups.size(), 1u) << k.line;
+    EXPECT_EQ(ok, k.kept) << k.line;
+    EXPECT_EQ(c.CompensatorGroups[0].ilosc, k.kept ? 3 : 2) << k.line;
+    EXPECT_EQ(c.RefusedLines, k.kept ? std::vector<std::size_t>{} : std::vector<std::size_t>{4}) << k.line;
+    if (!k.kept) EXPECT_EQ(c.LoadError.rfind("bellows at line 4 refused: ", 0), 0u) << c.LoadError;
+  }
+  // "RURA" for "RURY": the material's name and properties are refused and
+  // named; its sizes read as bellows are well-formed and stay.
+  bool ok = true;
+  const Catalogue typo = Load(
+      "KOMPENSATORY\nK\n5.6 31 DN15\nRURA\n@Stal duplex@ 1.4462\n0,013\n200000\n200\n114,3 3,05 DN100\n", &ok);
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(typo.RefusedLines, (std::vector<std::size_t>{4, 5, 6, 7, 8}));
+  EXPECT_EQ(typo.CompensatorGroups.at(0).ilosc, 2);
+  EXPECT_EQ(typo.Materials.size(), 0u);
 }
 
 // Texts count characters, in a Windows-1250 file and in a UTF-8 one alike.

@@ -89,6 +89,28 @@ TEST(TranslateControlText, AMissingTextIsAppendedOnceWithItsCommentCut) {
   EXPECT_EQ(records[2].comment, ("ZORVAN-TEST; " + long_context).substr(0, 64));
 }
 
+// A catalogue of many new fragments, each looked up at every language
+// application: every one is appended once, after the keys the file held,
+// and none again however often it is looked up or the file is loaded again.
+TEST(TranslateCatalogueText, ManyNewFragmentsAreEachAppendedOnce) {
+  Loaded l({Rec("Plik", "File")});
+  const auto fragment = [](int i) { return "opis " + std::to_string(i); };
+  constexpr int kFragments = 2000;
+  for (int round = 0; round < 2; ++round) {
+    if (round == 1) ASSERT_TRUE(l.state.LoadLanguageFile("ZORVANL.ENU"));
+    for (int i = 0; i < kFragments; ++i) {
+      std::string result;
+      l.state.TranslateCatalogueText(fragment(i % 2 == 0 ? i : i - 1), result, "c");
+      l.state.TranslateCatalogueText(fragment(i), result, "c");
+    }
+  }
+  const std::vector<LanguageRecord> records = Records(l.dir, "ZORVANL.ENU");
+  const std::size_t before = 3;  // the two records every file starts with, and "Plik"
+  ASSERT_EQ(records.size(), before + kFragments);
+  EXPECT_EQ(records[before - 1].key, "Plik");
+  for (int i = 0; i < kFragments; ++i) EXPECT_EQ(records[before + static_cast<std::size_t>(i)].key, fragment(i));
+}
+
 TEST(TranslateControlText, AReadOnlyFileIsLeftAloneAndTheLookupStillWorks) {
   Loaded l({Rec("Plik", "File")});
   test::ReadOnlyFile read_only(l.dir.Path("ZORVANL.ENU"));

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -724,6 +726,166 @@ TEST(Idle, AMaterialNamedWithoutAPipeSurvivesALanguage) {
 // A hint shown before the first language application is not taken for the
 // bottom bar's design text: no key is added to the language file, and the
 // bar shows its design text again.
+// Catalogue lines left out at the start are told once, at the first idle
+// step, in the language it applies: here a material's lines after a
+// misspelt header, which would otherwise be bellows of the group above.
+TEST(Idle, TheFirstIdleStepTellsTheCatalogueLinesLeftOut) {
+  Program p;
+  p.dir.Write("ZORVANFIXDAT.TXT",
+              "RURY\nStal\n0.012\n210000\n120\n60.3 2.9 DN50\n"
+              "KOMPENSATORY\nK\n10 10 DN50\nRURA\nStal B\n0.012\n200000\n100\n60.3 2.0 DN50\n");
+  p.Start();
+  EXPECT_EQ(p.ui.log, Log{});
+  p.app->language.LanguageFileToApply = "ZORVANL.ENU";
+  p.shell->ApplicationEventsIdle();
+  EXPECT_EQ(p.ui.log, Log{"message Faulty catalogue lines left out: ZORVANFIXDAT.TXT (10, 11, 12, 13, 14)"});
+  p.ui.log.clear();
+  p.ApplyAtIdle("ZORVANL.PLK");
+  EXPECT_EQ(p.ui.log, Log{});
+
+  // The shipped catalogue has nothing to tell.
+  Program shipped;
+  shipped.Start();
+  shipped.app->language.LanguageFileToApply = "ZORVANL.PLK";
+  shipped.shell->ApplicationEventsIdle();
+  EXPECT_EQ(shipped.ui.log, Log{});
+}
+
+// A small catalogue: one material (or two), DN15 with two bellows.
+std::string SmallCatalogue(bool second_material) {
+  std::string text =
+      "RURY\nStal A\n0.012\n210000\n120\n21.3 2.6 DN15\n26.9 2.6 DN20\n33.7 2.6 DN25\n";
+  if (second_material) text += "RURY\nStal B\n0.012\n200000\n100\n21.3 2.0 DN15\n42.4 2.0 DN32\n";
+  return text + "KOMPENSATORY\nGrupa X\n5.6 31 DN15 ruch 30 mm\n6.6 41 DN15 ruch 40 mm\n13.0 53 DN25 ruch 30 mm\n";
+}
+
+// The bellows tab of the small catalogue's DN15 with its first bellows:
+// 3 bar on 5.6 cm2 is 168 N, 31 N/mm over 0.012 mm/(m K) x 50 m x 90 K =
+// 54 mm is 1674 N; the anchor takes 1842 N.
+void ChooseSmallBellows(Program& p) {
+  p.main->PageControl->UserSelect(kTabBellows);
+  p.main->EditTemperaturaMontazu->SetText("10");
+  p.main->EditTemperaturaTechnologiczna->SetText("100");
+  p.main->EditCisnienie->SetText("3");
+  p.main->EditML->SetText("50");
+  p.main->ComboBoxMaterial->UserSelect(0);
+  p.main->ComboBoxRura->UserSelect(0);
+  p.main->ComboBoxMieszek->UserSelect(0);
+}
+
+// A start on the small catalogue with its state file, the bellows chosen.
+void StartOnSmallBellows(Program& p, bool second_material) {
+  p.dir.Write("ZORVANFIXDAT.TXT", SmallCatalogue(second_material));
+  p.Start(true);
+  p.ApplyAtIdle("ZORVANL.PLK");
+  ChooseSmallBellows(p);
+}
+
+// The places chosen in the material, pipe and compensator lists.
+std::vector<int> Picks(const Program& p) {
+  return {p.main->ComboBoxMaterial->ItemIndex(), p.main->ComboBoxRura->ItemIndex(),
+          p.main->ComboBoxMieszek->ItemIndex()};
+}
+
+bool ShowsForce(const std::vector<std::string>& values, const std::string& force) {
+  return std::find(values.begin(), values.end(), force) != values.end();
+}
+
+// The items chosen come back at the next start, whatever the number of
+// materials: a catalogue of one material has as many as the one item a list
+// takes from the state file while it is still empty.
+TEST(Idle, ARestartKeepsThePicksOfAnyCatalogue) {
+  for (const bool second_material : {false, true}) {
+    SCOPED_TRACE(second_material ? "two materials" : "one material");
+    Program p;
+    InDirectory here(p.dir.Dir());
+    StartOnSmallBellows(p, second_material);
+    ASSERT_EQ(p.main->LabelErr->Caption(), "");
+    ASSERT_TRUE(ShowsForce(test::TableValues(*p.main->ValueListEditorM), "1 842"));
+    ASSERT_TRUE(p.shell->SaveState());
+
+    p.Start(true);
+    p.ApplyAtIdle("ZORVANL.PLK");
+    EXPECT_EQ(Picks(p), (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(p.main->LabelErr->Caption(), "");
+    EXPECT_TRUE(ShowsForce(test::TableValues(*p.main->ValueListEditorM), "1 842"));
+  }
+}
+
+// A state file naming a material the catalogue does not hold selects none,
+// also where the catalogue's one material fills the list, and gives the
+// name back at the close.
+TEST(Idle, AStateFileNamingAMaterialNotInTheCatalogueSelectsNone) {
+  Program p;
+  InDirectory here(p.dir.Dir());
+  StartOnSmallBellows(p, false);
+  ASSERT_TRUE(p.shell->SaveState());
+  std::vector<std::string> lines = FileLines(p.dir.Path("ZORVAN.ZRV"));
+  lines.at(6) = "Stal Z";
+  p.dir.Write("ZORVAN.ZRV", project::WriteRtfDocument(lines));
+
+  p.Start(true);
+  p.ApplyAtIdle("ZORVANL.PLK");
+  EXPECT_EQ(p.main->ComboBoxMaterial->ItemIndex(), -1);
+  EXPECT_NE(p.main->LabelErr->Caption(), "");
+  ASSERT_TRUE(p.shell->SaveState());
+  EXPECT_EQ(FileLines(p.dir.Path("ZORVAN.ZRV")).at(6), "Stal Z");
+}
+
+// A project written in Polish, opened in English: the items whose names
+// the language translates match no text read. Choosing the language again
+// finds them in Polish, whichever list it is, and the project then saves
+// them all.
+TEST(Idle, ChoosingTheLanguageAgainFindsEveryItemOfAProjectOfAnotherLanguage) {
+  const std::string materials =
+      "RURY\nP235GH\n0.012\n210000\n120\n21.3 2.6 DN15\n21.3 3.2 DN15 {pipe}\n26.9 2.6 DN20\n"
+      "RURY\nP265GH\n0.012\n210000\n140\n21.3 2.6 DN15\n33.7 2.6 DN25\n";
+  const std::string compensators =
+      "KOMPENSATORY\n{group} PN10\n5.6 31 DN15 {stroke} 30 mm\n13.0 53 DN25 {stroke} 30 mm\n"
+      "KOMPENSATORY\n{group} PN16\n6.6 41 DN15 {stroke} 30 mm\n";
+  struct Case {
+    const char* what;
+    const char* pipe;
+    const char* group;
+    const char* stroke;
+  } const cases[] = {
+      {"the pipe and the compensator", "@grubościenna@", "@Kompensator osiowy@", "@ruch@"},
+      {"only the pipe", "@grubościenna@", "Osiowy", "skok"},
+      {"only the compensator", "grube", "@Kompensator osiowy@", "@ruch@"},
+  };
+  const auto filled = [](std::string text, const Case& c) {
+    for (const auto& [key, value] :
+         {std::pair{"{pipe}", c.pipe}, std::pair{"{group}", c.group}, std::pair{"{stroke}", c.stroke}})
+      for (std::size_t at; (at = text.find(key)) != std::string::npos;) text.replace(at, std::strlen(key), value);
+    return text;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Program p;
+    p.dir.Write("ZORVANFIXDAT.TXT", filled(materials + compensators, c));
+    p.Start();
+    p.ApplyAtIdle("ZORVANL.PLK");
+    ChooseSmallBellows(p);
+    p.main->ComboBoxRura->UserSelect(1);
+    p.main->ComboBoxMieszek->UserSelect(0);
+    ASSERT_EQ(p.main->LabelErr->Caption(), "");
+    const std::vector<std::string> polish = test::TableValues(*p.main->ValueListEditorM);
+    ASSERT_TRUE(ShowsForce(polish, "1 842"));
+    p.SaveAs("pl.ZRV");
+
+    p.ApplyAtIdle("ZORVANL.ENU");
+    ASSERT_TRUE(LoadProjectFile(*p.app, p.dir.Path("pl.ZRV"), false));
+    p.ApplyAtIdle("ZORVANL.ENU");
+    EXPECT_EQ(Picks(p), (std::vector<int>{0, 1, 0}));
+    EXPECT_EQ(p.main->LabelErr->Caption(), "");
+    EXPECT_EQ(test::TableValues(*p.main->ValueListEditorM), polish);
+    p.SaveAs("en.ZRV");
+    const std::vector<std::string> lines = FileLines(p.dir.Path("en.ZRV"));
+    EXPECT_EQ(lines.at(7), p.main->ComboBoxRura->Text());
+    EXPECT_EQ(lines.at(24), p.main->ComboBoxMieszek->Text());
+  }
+}
+
 TEST(Idle, AHintBeforeTheFirstLanguageAddsNoKey) {
   Program p;
   p.Start();
