@@ -159,12 +159,12 @@ CatalogueEntry ParseCatalogueEntry(std::string text, std::string mask) {
     e.first = 0;
     return e;
   }
+  e.entry_shaped = true;
   TrimBoth(text, mask);
   if (!TakeToken(text, mask, token) || !TokenNumber(token, e.second)) {
     e.second = 0;
     return e;
   }
-  e.numbers_read = true;
   TrimBoth(text, mask);
   CutText(text, mask);
   e.opis = text;
@@ -233,21 +233,31 @@ bool Catalogue::LoadCatalogue(ByteSource& source) {
     if (refused_count++ == 0) refused = why;
     if (RefusedLines.size() < kMaxRefusedLines) RefusedLines.push_back(at);
   };
+  // A line among a section's entries that does not begin with a number
+  // followed by more is no entry: most often a section header is missing
+  // or misspelt above it, and the lines after it, a material's name,
+  // properties and sizes, belong to another section. Kept, the sizes would
+  // be sizes or bellows of the section above, its last ones, which the
+  // lists choose first. So that line and the rest of its section are left
+  // out.
+  bool section_broken = false;
+  auto refuse_rest = [&](const CatalogueEntry& entry, std::size_t at) {
+    if (!section_broken && entry.entry_shaped) return false;
+    if (!section_broken)
+      refuse(at, "line " + std::to_string(at) +
+                     " refused: it is no entry, which begins with a number followed by more (a section header "
+                     "missing or misspelt above it?); the lines after it in its section are left out with it");
+    else
+      refuse(at, {});
+    section_broken = true;
+    return true;
+  };
   auto refuse_size = [&](const CatalogueEntry& size, std::size_t at) {
+    if (refuse_rest(size, at)) return true;
     if (HasPipeWall(size)) return false;
     refuse(at, "pipe size at line " + std::to_string(at) + " refused: outside diameter " +
                    text::FloatToStr(size.first, '.') + ", wall " + text::FloatToStr(size.second, '.') +
                    " (both must be above 0 and the wall at most half the diameter)");
-    return true;
-  };
-  // A variant whose numbers cannot be read would keep 0 for them, which the
-  // calculation cannot tell from a 0 written. Such a line is most often no
-  // variant at all: a material's lines after a misspelt section header.
-  // (Numbers read but not above 0 stay: the calculation names them.)
-  auto refuse_variant = [&](const CatalogueEntry& variant, std::size_t at) {
-    if (variant.numbers_read) return false;
-    refuse(at, "bellows at line " + std::to_string(at) +
-                   " refused: its effective area and spring rate cannot be read (two numbers and a description)");
     return true;
   };
 
@@ -269,7 +279,10 @@ bool Catalogue::LoadCatalogue(ByteSource& source) {
       TakeName(reader.Next(), group.nazwa, group.miejsce);
       read_entries();
       if (reader.Failed()) break;
-      ParseEntries(entries, group.tab, refuse_variant);
+      // A variant's numbers that cannot be read, or are not above 0, stay
+      // as read: the calculation names them.
+      section_broken = false;
+      ParseEntries(entries, group.tab, refuse_rest);
       group.ilosc = static_cast<int>(group.tab.size());
       if (CompensatorGroups.size() < kMaxSections) CompensatorGroups.push_back(std::move(group));
     } else {
@@ -280,6 +293,7 @@ bool Catalogue::LoadCatalogue(ByteSource& source) {
       material.g = PropertyNumber(reader.Next());
       read_entries();
       if (reader.Failed()) break;
+      section_broken = false;
       ParseEntries(entries, material.tab, refuse_size);
       material.ilosc = static_cast<int>(material.tab.size());
       // The expansion limit is compared in extended precision, so a t whose

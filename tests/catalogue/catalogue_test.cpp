@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <numeric>
 #include <random>
 
 #include "text/chars.h"
@@ -178,7 +180,6 @@ TEST(Catalogue, PipeSizesWithoutAPipeWallAreRefusedWithTheirLine) {
       {"0 1 DN100", false},
       {"-100 5 DN100", false},
       {"114.3 3.6", false},      // no description: the wall is never read and stays 0
-      {"DN100 114.3 3.6", false},
   };
   for (const Case& k : cases) {
     bool ok = true;
@@ -206,37 +207,56 @@ TEST(Catalogue, PipeSizesWithoutAPipeWallAreRefusedWithTheirLine) {
   EXPECT_EQ(two.RefusedLines, (std::vector<std::size_t>{7, 8}));
 }
 
-// A bellows variant whose area or spring rate cannot be read would keep 0
-// for them: it is left out like a size without a wall. So are the lines of
-// a material written after a misspelt section header, which would otherwise
-// become bellows of the group above it. Numbers read stay, whatever their
-// value: the calculation names an area or a spring rate not above 0.
-TEST(Catalogue, BellowsWhoseNumbersCannotBeReadAreRefusedWithTheirLine) {
+// A line among a section's entries that is no entry (it does not begin
+// with a number followed by more) is refused, and so is the rest of its
+// section: after a misspelt or missing section header, a material's name,
+// properties and sizes would otherwise be read into the section above, its
+// sizes as its last sizes or bellows, which the lists choose first. An
+// entry line with a fault further on stays as the reading leaves it.
+TEST(Catalogue, ALineThatIsNoEntryEndsItsSection) {
   struct Case {
     const char* line;
     bool kept;
   } const cases[] = {
-      {"12.5 35 DN50", true}, {"0 35 DN50", true}, {"12.5 0 DN50", true},   {"-1 35 DN50", true},
-      {"12.5 x DN50", false}, {"12.5", false},     {"12.5 35", false},      {"DN50 12.5 35", false},
+      {"12.5 35 DN50", true}, {"0 35 DN50", true},   {"12.5 x DN50", true},
+      {"12.5 35", true},      {"12.5", false},       {"DN50 12.5 35", false},
+      {"Stal B", false},      {"@RURY@ 3 DN20", false},
   };
   for (const Case& k : cases) {
     bool ok = true;
     const Catalogue c = Load(std::string("KOMPENSATORY\nK\n5.6 31 DN15\n") + k.line + "\n13 53 DN25\n", &ok);
     ASSERT_EQ(c.CompensatorGroups.size(), 1u) << k.line;
     EXPECT_EQ(ok, k.kept) << k.line;
-    EXPECT_EQ(c.CompensatorGroups[0].ilosc, k.kept ? 3 : 2) << k.line;
-    EXPECT_EQ(c.RefusedLines, k.kept ? std::vector<std::size_t>{} : std::vector<std::size_t>{4}) << k.line;
-    if (!k.kept) EXPECT_EQ(c.LoadError.rfind("bellows at line 4 refused: ", 0), 0u) << c.LoadError;
+    EXPECT_EQ(c.CompensatorGroups[0].ilosc, k.kept ? 3 : 1) << k.line;
+    const std::vector<std::size_t> refused = k.kept ? std::vector<std::size_t>{} : std::vector<std::size_t>{4, 5};
+    EXPECT_EQ(c.RefusedLines, refused) << k.line;
+    if (!k.kept) EXPECT_EQ(c.LoadError.rfind("line 4 refused: it is no entry", 0), 0u) << c.LoadError;
   }
-  // "RURA" for "RURY": the material's name and properties are refused and
-  // named; its sizes read as bellows are well-formed and stay.
-  bool ok = true;
-  const Catalogue typo = Load(
-      "KOMPENSATORY\nK\n5.6 31 DN15\nRURA\n@Stal duplex@ 1.4462\n0,013\n200000\n200\n114,3 3,05 DN100\n", &ok);
-  EXPECT_FALSE(ok);
-  EXPECT_EQ(typo.RefusedLines, (std::vector<std::size_t>{4, 5, 6, 7, 8}));
-  EXPECT_EQ(typo.CompensatorGroups.at(0).ilosc, 2);
-  EXPECT_EQ(typo.Materials.size(), 0u);
+  // "RURA" for "RURY", or no header at all, after a group and after a
+  // material: nothing of the misspelt section is kept, and the next section
+  // is read as its own.
+  const std::string misspelt = "RURA\n@Stal duplex@ 1.4462\n0,013\n200000\n200\n114,3 3,05 DN100\n610 6,35 DN600\n";
+  const std::string missing = misspelt.substr(misspelt.find('\n') + 1);
+  const std::string next = "KOMPENSATORY\nL\n141.2 500 DN100\n";
+  for (const std::string& stray : {misspelt, missing}) {
+    SCOPED_TRACE(stray);
+    const std::size_t lines = static_cast<std::size_t>(std::count(stray.begin(), stray.end(), '\n'));
+    std::vector<std::size_t> refused(lines);
+    std::iota(refused.begin(), refused.end(), std::size_t{4});
+    const Catalogue after_group = Load("KOMPENSATORY\nK\n5.6 31 DN15\n" + stray + next);
+    EXPECT_EQ(after_group.RefusedLines, refused);
+    ASSERT_EQ(after_group.CompensatorGroups.size(), 2u);
+    EXPECT_EQ(after_group.CompensatorGroups[0].ilosc, 1);
+    EXPECT_EQ(after_group.CompensatorGroups[1].ilosc, 1);
+    EXPECT_TRUE(after_group.Materials.empty());
+
+    std::iota(refused.begin(), refused.end(), std::size_t{7});
+    const Catalogue after_material = Load("RURY\nStal A\n0.012\n210000\n120\n60.3 2.9 DN50\n" + stray + next);
+    EXPECT_EQ(after_material.RefusedLines, refused);
+    ASSERT_EQ(after_material.Materials.size(), 1u);
+    EXPECT_EQ(after_material.Materials[0].ilosc, 1);
+    EXPECT_EQ(after_material.CompensatorGroups.at(0).ilosc, 1);
+  }
 }
 
 // Texts count characters, in a Windows-1250 file and in a UTF-8 one alike.

@@ -726,31 +726,6 @@ TEST(Idle, AMaterialNamedWithoutAPipeSurvivesALanguage) {
 // A hint shown before the first language application is not taken for the
 // bottom bar's design text: no key is added to the language file, and the
 // bar shows its design text again.
-// Catalogue lines left out at the start are told once, at the first idle
-// step, in the language it applies: here a material's lines after a
-// misspelt header, which would otherwise be bellows of the group above.
-TEST(Idle, TheFirstIdleStepTellsTheCatalogueLinesLeftOut) {
-  Program p;
-  p.dir.Write("ZORVANFIXDAT.TXT",
-              "RURY\nStal\n0.012\n210000\n120\n60.3 2.9 DN50\n"
-              "KOMPENSATORY\nK\n10 10 DN50\nRURA\nStal B\n0.012\n200000\n100\n60.3 2.0 DN50\n");
-  p.Start();
-  EXPECT_EQ(p.ui.log, Log{});
-  p.app->language.LanguageFileToApply = "ZORVANL.ENU";
-  p.shell->ApplicationEventsIdle();
-  EXPECT_EQ(p.ui.log, Log{"message Faulty catalogue lines left out: ZORVANFIXDAT.TXT (10, 11, 12, 13, 14)"});
-  p.ui.log.clear();
-  p.ApplyAtIdle("ZORVANL.PLK");
-  EXPECT_EQ(p.ui.log, Log{});
-
-  // The shipped catalogue has nothing to tell.
-  Program shipped;
-  shipped.Start();
-  shipped.app->language.LanguageFileToApply = "ZORVANL.PLK";
-  shipped.shell->ApplicationEventsIdle();
-  EXPECT_EQ(shipped.ui.log, Log{});
-}
-
 // A small catalogue: one material (or two), DN15 with two bellows.
 std::string SmallCatalogue(bool second_material) {
   std::string text =
@@ -789,6 +764,38 @@ std::vector<int> Picks(const Program& p) {
 
 bool ShowsForce(const std::vector<std::string>& values, const std::string& force) {
   return std::find(values.begin(), values.end(), force) != values.end();
+}
+
+// Catalogue lines left out at the start are told once, at the first idle
+// step, in the language it applies: here a material after a misspelt
+// header, whose size would otherwise be the last bellows of the group above
+// and the one chosen for DN50. The bellows the file has stays the choice:
+// 3 bar on 10 cm2 is 300 N, 10 N/mm over 0.012 mm/(m K) x 50 m x 90 K =
+// 54 mm is 540 N; the anchor takes 840 N.
+TEST(Idle, TheFirstIdleStepTellsTheCatalogueLinesLeftOut) {
+  Program p;
+  p.dir.Write("ZORVANFIXDAT.TXT",
+              "RURY\nStal\n0.012\n210000\n120\n60.3 2.9 DN50\n"
+              "KOMPENSATORY\nK\n10 10 DN50\nRURA\nStal B\n0.012\n200000\n100\n60.3 2.0 DN50\n");
+  p.Start();
+  EXPECT_EQ(p.ui.log, Log{});
+  p.app->language.LanguageFileToApply = "ZORVANL.ENU";
+  p.shell->ApplicationEventsIdle();
+  EXPECT_EQ(p.ui.log, Log{"message Faulty catalogue lines left out: ZORVANFIXDAT.TXT (10, 11, 12, 13, 14, 15)"});
+  p.ui.log.clear();
+  p.ApplyAtIdle("ZORVANL.PLK");
+  EXPECT_EQ(p.ui.log, Log{});
+  ChooseSmallBellows(p);
+  EXPECT_EQ(p.main->ComboBoxMieszek->Count(), 1u);
+  EXPECT_EQ(p.main->LabelErr->Caption(), "");
+  EXPECT_TRUE(ShowsForce(test::TableValues(*p.main->ValueListEditorM), "840"));
+
+  // The shipped catalogue has nothing to tell.
+  Program shipped;
+  shipped.Start();
+  shipped.app->language.LanguageFileToApply = "ZORVANL.PLK";
+  shipped.shell->ApplicationEventsIdle();
+  EXPECT_EQ(shipped.ui.log, Log{});
 }
 
 // The items chosen come back at the next start, whatever the number of
