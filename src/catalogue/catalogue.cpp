@@ -11,10 +11,11 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-// Whether the catalogue's bytes are UTF-8 rather than Windows-1250: valid
-// UTF-8 after a byte-order mark, or UTF-8 by its content.
+// Whether the catalogue's bytes are UTF-8 rather than Windows-1250: a file
+// that begins with a byte-order mark says so, one without one is UTF-8 by
+// its content.
 bool IsUtf8Catalogue(std::string_view bytes) {
-  if (bytes.starts_with(kByteOrderMark)) return text::IsValidUtf8(bytes.substr(kByteOrderMark.size()));
+  if (bytes.starts_with(kByteOrderMark)) return true;
   return text::IsMultiByteUtf8(bytes);
 }
 
@@ -66,7 +67,10 @@ class CatalogueLineReader {
         break;
       }
     }
-    std::string prepared = utf8_ ? std::string(significant) : text::Cp1250ToUtf8(significant);
+    // A line pasted from a Windows-1250 file into a UTF-8 one keeps its
+    // letters, and the lines around it theirs.
+    std::string prepared = utf8_ && text::IsValidUtf8(significant) ? std::string(significant)
+                                                                    : text::Cp1250ToUtf8(significant);
     for (char& c : prepared) {
       if (c == '\t') c = ' ';
       else if (c == ',') c = '.';

@@ -310,9 +310,15 @@ TEST(Catalogue, Utf8FilesReadAsUtf8AndOthersAsWindows1250) {
     c.TranslateAll(lookup);
     EXPECT_EQ(c.Materials[0].trans, "Carbon steel P235GH:") << k.what;
   }
-  // A byte-order mark before text that is no UTF-8 is Windows-1250 text:
-  // the first line is then no header.
-  EXPECT_TRUE(Load("\xEF\xBB\xBFRURY\nM\xEA\n0.012\n210000\n120\n").Materials.empty());
+  // A byte-order mark says UTF-8 also where a line pasted from a
+  // Windows-1250 file is none: that line is read as Windows-1250, the
+  // others as UTF-8, and the first section is kept.
+  const Catalogue mixed = Load("\xEF\xBB\xBFRURY\nStal w\xC4\x99glowa\n0.012\n210000\n120\n21.3 2.6 DN15 \xB9\n"
+                               "RURY\nMied\x9F\n0.017\n110000\n60\n");
+  ASSERT_EQ(mixed.Materials.size(), 2u);
+  EXPECT_EQ(mixed.Materials[0].nazwa, "Stal węglowa:");
+  EXPECT_EQ(mixed.Materials[0].tab.at(0).opis, "DN15 ą");
+  EXPECT_EQ(mixed.Materials[1].nazwa, "Miedź:");
   const Catalogue ascii = Load("\xEF\xBB\xBFRURY\nM\n0.012\n210000\n120\n");
   ASSERT_EQ(ascii.Materials.size(), 1u);
   EXPECT_EQ(ascii.Materials[0].nazwa, "M:");
