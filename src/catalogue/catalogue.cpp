@@ -163,12 +163,17 @@ CatalogueEntry ParseCatalogueEntry(std::string text, std::string mask) {
     e.first = 0;
     return e;
   }
-  e.entry_shaped = true;
   TrimBoth(text, mask);
-  if (!TakeToken(text, mask, token) || !TokenNumber(token, e.second)) {
+  if (!TakeToken(text, mask, token)) {
+    double unkept = 0;
+    e.entry_shaped = TokenNumber(text, unkept);
+    return e;
+  }
+  if (!TokenNumber(token, e.second)) {
     e.second = 0;
     return e;
   }
+  e.entry_shaped = true;
   TrimBoth(text, mask);
   CutText(text, mask);
   e.opis = text;
@@ -237,10 +242,10 @@ bool Catalogue::LoadCatalogue(ByteSource& source) {
     if (refused_count++ == 0) refused = why;
     if (RefusedLines.size() < kMaxRefusedLines) RefusedLines.push_back(at);
   };
-  // A line among a section's entries that does not begin with a number
-  // followed by more is no entry: most often a section header is missing
-  // or misspelt above it, and the lines after it, a material's name,
-  // properties and sizes, belong to another section. Kept, the sizes would
+  // A line among a section's entries that does not begin with two numbers
+  // is no entry: most often a section header is missing or misspelt above
+  // it, and the lines after it, a material's or a group's name, properties
+  // and sizes, belong to another section. Kept, the sizes would
   // be sizes or bellows of the section above, its last ones, which the
   // lists choose first. So that line and the rest of its section are left
   // out.
@@ -249,8 +254,8 @@ bool Catalogue::LoadCatalogue(ByteSource& source) {
     if (!section_broken && entry.entry_shaped) return false;
     if (!section_broken)
       refuse(at, "line " + std::to_string(at) +
-                     " refused: it is no entry, which begins with a number followed by more (a section header "
-                     "missing or misspelt above it?); the lines after it in its section are left out with it");
+                     " refused: it is no entry, which begins with two numbers (a section header missing or "
+                     "misspelt above it?); the lines after it in its section are left out with it");
     else
       refuse(at, {});
     section_broken = true;
@@ -274,7 +279,11 @@ bool Catalogue::LoadCatalogue(ByteSource& source) {
   };
 
   while (!line.end) {
-    if (!line.header) {  // data before the first header: skipped
+    // Data before the first header (the first header misspelt, or a note
+    // without its ";"): left out, and told as every line left out is.
+    if (!line.header) {
+      refuse(line.line, "line " + std::to_string(line.line) +
+                            " refused: it stands before the first section header (RURY or KOMPENSATORY)");
       line = reader.Next();
       continue;
     }
@@ -283,8 +292,9 @@ bool Catalogue::LoadCatalogue(ByteSource& source) {
       TakeName(reader.Next(), group.nazwa, group.miejsce);
       read_entries();
       if (reader.Failed()) break;
-      // A variant's numbers that cannot be read, or are not above 0, stay
-      // as read: the calculation names them.
+      // A variant's numbers not above 0, or two numbers without a
+      // description (the second is then not kept), stay as read: the
+      // calculation names them.
       section_broken = false;
       ParseEntries(entries, group.tab, refuse_rest);
       group.ilosc = static_cast<int>(group.tab.size());
@@ -309,7 +319,8 @@ bool Catalogue::LoadCatalogue(ByteSource& source) {
   }
   if (refused_count > 1) refused += "; " + std::to_string(refused_count - 1) + " more refused";
   LoadError = reader.Error();
-  if (!refused.empty()) LoadError = LoadError.empty() ? refused : refused + "; " + LoadError;
+  // Where the reading stopped comes first: it says more of what is missing.
+  if (!refused.empty()) LoadError = LoadError.empty() ? refused : LoadError + "; " + refused;
   return LoadError.empty();
 }
 

@@ -93,9 +93,10 @@ class Catalogue {
   // Why the last load returned false, with the line where it stopped or the
   // first line it refused.
   std::string LoadError;
-  // The lines of the entries the last load left out, in file order (the
-  // first kMaxRefusedLines of them): pipe sizes without a wall, and every
-  // line of a section from its first line that is no entry on.
+  // The lines the last load left out, in file order (the first
+  // kMaxRefusedLines of them): lines before the first section header, pipe
+  // sizes without a wall, and every line of a section from its first line
+  // that is no entry on.
   std::vector<std::size_t> RefusedLines;
 
   // Empties both tables, then reads the catalogue. True when the whole source
@@ -130,9 +131,10 @@ struct CatalogueLine {
 // Parses an entry line into its two numbers, description with mask, and DN.
 struct CatalogueEntry {
   double first = 0, second = 0;
-  // Whether the line begins with a number followed by more: an entry line,
-  // perhaps with a fault further on. One that does not (a name, or a lone
-  // number such as a material's property) is no entry.
+  // Whether the line begins with two numbers: an entry line, even where the
+  // second is not kept for want of a description after it. One that does
+  // not (a name, also one that begins with a number, or a lone number such
+  // as a material's property) is no entry.
   bool entry_shaped = false;
   Str128 opis, miejsce;
   double DN = 0;

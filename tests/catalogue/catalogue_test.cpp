@@ -208,19 +208,21 @@ TEST(Catalogue, PipeSizesWithoutAPipeWallAreRefusedWithTheirLine) {
 }
 
 // A line among a section's entries that is no entry (it does not begin
-// with a number followed by more) is refused, and so is the rest of its
-// section: after a misspelt or missing section header, a material's name,
+// with two numbers) is refused, and so is the rest of its section: after a
+// misspelt or missing section header, a material's or a group's name,
 // properties and sizes would otherwise be read into the section above, its
 // sizes as its last sizes or bellows, which the lists choose first. An
-// entry line with a fault further on stays as the reading leaves it.
+// entry line with a fault after its two numbers stays as the reading
+// leaves it.
 TEST(Catalogue, ALineThatIsNoEntryEndsItsSection) {
   struct Case {
     const char* line;
     bool kept;
   } const cases[] = {
-      {"12.5 35 DN50", true}, {"0 35 DN50", true},   {"12.5 x DN50", true},
-      {"12.5 35", true},      {"12.5", false},       {"DN50 12.5 35", false},
-      {"Stal B", false},      {"@RURY@ 3 DN20", false},
+      {"12.5 35 DN50", true},  {"0 35 DN50", true},    {"12.5 35", true},
+      {"12.5 35 x", true},     {"12.5 x DN50", false}, {"12.5", false},
+      {"DN50 12.5 35", false}, {"Stal B", false},      {"@RURY@ 3 DN20", false},
+      {"25 bar @Kompensator osiowy@", false},
   };
   for (const Case& k : cases) {
     bool ok = true;
@@ -233,12 +235,15 @@ TEST(Catalogue, ALineThatIsNoEntryEndsItsSection) {
     if (!k.kept) EXPECT_EQ(c.LoadError.rfind("line 4 refused: it is no entry", 0), 0u) << c.LoadError;
   }
   // "RURA" for "RURY", or no header at all, after a group and after a
-  // material: nothing of the misspelt section is kept, and the next section
-  // is read as its own.
+  // material; a group without its header whose name begins with a number:
+  // nothing of the stray section is kept, and the next section is read as
+  // its own.
   const std::string misspelt = "RURA\n@Stal duplex@ 1.4462\n0,013\n200000\n200\n114,3 3,05 DN100\n610 6,35 DN600\n";
   const std::string missing = misspelt.substr(misspelt.find('\n') + 1);
+  const std::string group = "25 bar @Kompensator osiowy@\n143.6 345 DN100\n3388.1 3620 DN600\n";
+  const std::string numbered = "1.4541 @Kompensator osiowy@ PN16\n143.6 345 DN100\n";
   const std::string next = "KOMPENSATORY\nL\n141.2 500 DN100\n";
-  for (const std::string& stray : {misspelt, missing}) {
+  for (const std::string& stray : {misspelt, missing, group, numbered}) {
     SCOPED_TRACE(stray);
     const std::size_t lines = static_cast<std::size_t>(std::count(stray.begin(), stray.end(), '\n'));
     std::vector<std::size_t> refused(lines);
@@ -361,12 +366,22 @@ TEST(Catalogue, TranslationIsTheSameHoweverOftenApplied) {
   EXPECT_EQ(once, "Steel X:DN10 bez szwu");
 }
 
+// Data before the first header (a misspelt first header, a note without its
+// ";") is left out and told as refused lines; entries and sections beyond
+// the design's limits are left out.
 TEST(Catalogue, DataBeforeTheFirstHeaderAndSurplusAreSkipped) {
-  std::string text = "stray line\n1 2 3\nKOMPENSATORY\nG\n";
+  std::string text = "stray line\n; a note\n1 2 3\nKOMPENSATORY\nG\n";
   for (int i = 0; i < 600; ++i) text += "1 2 DN15\n";
-  const Catalogue c = Load(text);
+  bool ok = true;
+  const Catalogue c = Load(text, &ok);
   ASSERT_EQ(c.CompensatorGroups.size(), 1u);
   EXPECT_EQ(c.CompensatorGroups[0].ilosc, 510);
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(c.RefusedLines, (std::vector<std::size_t>{1, 3}));
+  const Catalogue misspelt = Load("RUTY\nStal\n0.012\n210000\n120\n60.3 2.9 DN50\nKOMPENSATORY\nG\n1 2 DN50\n");
+  EXPECT_EQ(misspelt.RefusedLines, (std::vector<std::size_t>{1, 2, 3, 4, 5, 6}));
+  EXPECT_TRUE(misspelt.Materials.empty());
+  EXPECT_EQ(misspelt.CompensatorGroups.at(0).ilosc, 1);
 
   std::string many;
   for (int i = 0; i < 600; ++i) many += "KOMPENSATORY\nG\n1 2 DN15\nRURY\nM\n0.012\n210000\n120\n";
@@ -399,10 +414,14 @@ TEST(Catalogue, HostileInputsEndCleanly) {
   nuls += '\0';
   nuls += '\n';
   const std::string cr_only = "RURY\rM\r0.012\r210000\r120\r10 1 DN10\r";
-  for (const std::string* text : std::initializer_list<const std::string*>{&binary, &long_line, &nuls, &cr_only}) {
+  // Random bytes are no catalogue: their lines before any header are
+  // refused. The others read.
+  using Case = std::pair<const std::string*, bool>;
+  for (const auto& [text, readable] : {Case{&binary, false}, Case{&long_line, true}, Case{&nuls, true},
+                                       Case{&cr_only, true}}) {
     bool ok = false;
     const Catalogue c = Load(*text, &ok);
-    EXPECT_TRUE(ok);
+    EXPECT_EQ(ok, readable);
     for (const auto& m : c.Materials) EXPECT_LE(text::CharCount(m.nazwa), 128u);
   }
   const Catalogue crs = Load(cr_only);

@@ -284,6 +284,13 @@ TEST(ZorvanCalc, BadCataloguesNeverCrash) {
   };
   for (const auto& file : files) {
     const Outcome r = Calc({"--catalogue", file, "--tab", "all"});
+    // Random bytes are no catalogue: their lines stand before any section
+    // header, and the calculation is refused with the reason.
+    if (file == files[1]) {
+      EXPECT_EQ(r.status, 2) << r.err;
+      EXPECT_NE(r.err.find("cannot read the catalogue"), std::string::npos) << r.err;
+      continue;
+    }
     EXPECT_NE(r.status, 2) << file << r.err;
     EXPECT_NE(r.out.find("[Kompensacja 2Z]"), std::string::npos) << file;
   }
