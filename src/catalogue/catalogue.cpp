@@ -59,7 +59,11 @@ class CatalogueLineReader {
         return out;
       }
       out.line = lines_.LineNumber();
-      std::string_view line = text::TrimLeft(raw);
+      std::string_view line = raw;
+      // A UTF-8 file's mark at the start of a line: two files saved with
+      // marks and joined. It is no character of the line.
+      if (utf8_ && line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
+      line = text::TrimLeft(line);
       if (!line.empty() && line.front() == ';') continue;
       line = text::TrimRight(line.substr(0, line.find(';')));
       if (!line.empty()) {
@@ -302,9 +306,10 @@ bool Catalogue::LoadCatalogue(ByteSource& source) {
     } else {
       TRura material;
       TakeName(reader.Next(), material.nazwa, material.miejsce);
-      material.t = PropertyNumber(reader.Next());
-      material.e = PropertyNumber(reader.Next());
-      material.g = PropertyNumber(reader.Next());
+      const CatalogueLine t = reader.Next(), e = reader.Next(), g = reader.Next();
+      material.t = PropertyNumber(t);
+      material.e = PropertyNumber(e);
+      material.g = PropertyNumber(g);
       read_entries();
       if (reader.Failed()) break;
       section_broken = false;
@@ -312,8 +317,18 @@ bool Catalogue::LoadCatalogue(ByteSource& source) {
       material.ilosc = static_cast<int>(material.tab.size());
       // The expansion limit is compared in extended precision, so a t whose
       // double is the one nearest to 1e-11 still counts as too small.
-      if (static_cast<long double>(material.t) < 1e-11L || material.e < 10 || material.g < 0.5)
-        material.ilosc = 0;
+      const bool t_bad = static_cast<long double>(material.t) < 1e-11L, e_bad = material.e < 10,
+                 g_bad = material.g < 0.5;
+      // The material stays, without its sizes; the property lines that
+      // took them (a unit written after a number, "200 000", a line
+      // missing above, so that a size is read as a property) are told, as
+      // the lines of the sizes would be.
+      for (const auto& [bad, property] : {std::pair{t_bad, &t}, std::pair{e_bad, &e}, std::pair{g_bad, &g}})
+        if (bad && !property->end)
+          refuse(property->line, "line " + std::to_string(property->line) +
+                                     " refused: a material's property that is no number within its limits "
+                                     "(t from 1e-11, e from 10, g from 0.5); the material's sizes are left out");
+      if (t_bad || e_bad || g_bad) material.ilosc = 0;
       if (Materials.size() < kMaxSections) Materials.push_back(std::move(material));
     }
   }

@@ -129,7 +129,22 @@ TEST(Catalogue, MaterialPropertyLimits) {
     const Catalogue c = Load(text);
     ASSERT_EQ(c.Materials.size(), 1u) << text;
     EXPECT_EQ(c.Materials[0].ilosc, k.usable ? 1 : 0) << k.t << ' ' << k.e << ' ' << k.g;
+    // The property line at fault is told. Where e is missing, the lines
+    // move up: g is read from the size's line (6).
+    const std::size_t bad_line = *k.e == '\0'                        ? 6
+                                 : std::string_view(k.e) == "210000" &&
+                                           std::string_view(k.t) == "0.012" ? 5
+                                 : std::string_view(k.t) == "0.012" ? 4
+                                                                     : 3;
+    EXPECT_EQ(c.RefusedLines, k.usable ? std::vector<std::size_t>{} : std::vector<std::size_t>{bad_line})
+        << k.t << ' ' << k.e << ' ' << k.g;
   }
+  // Two files saved with byte-order marks and joined: the mark before the
+  // second file's header is no character of it.
+  const Catalogue joined = Load("\xEF\xBB\xBFRURY\nM\n0.012\n210000\n120\n10 1 DN10\n"
+                                "\xEF\xBB\xBFKOMPENSATORY\nK\n5.6 31 DN10\n");
+  EXPECT_TRUE(joined.RefusedLines.empty());
+  EXPECT_EQ(joined.CompensatorGroups.size(), 1u);
 }
 
 TEST(Catalogue, EntryLines) {
@@ -415,9 +430,10 @@ TEST(Catalogue, HostileInputsEndCleanly) {
   nuls += '\n';
   const std::string cr_only = "RURY\rM\r0.012\r210000\r120\r10 1 DN10\r";
   // Random bytes are no catalogue: their lines before any header are
-  // refused. The others read.
+  // refused; a NUL in a property makes it no number, and the material's
+  // size is left out and told. The others read.
   using Case = std::pair<const std::string*, bool>;
-  for (const auto& [text, readable] : {Case{&binary, false}, Case{&long_line, true}, Case{&nuls, true},
+  for (const auto& [text, readable] : {Case{&binary, false}, Case{&long_line, true}, Case{&nuls, false},
                                        Case{&cr_only, true}}) {
     bool ok = false;
     const Catalogue c = Load(*text, &ok);
