@@ -1,5 +1,6 @@
 #include "catalogue/catalogue.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "text/chars.h"
@@ -239,11 +240,17 @@ bool Catalogue::LoadCatalogue(ByteSource& source) {
   CatalogueLineReader reader(content, utf8, stop);
   CatalogueLine line = reader.Next();
 
-  // The entries refused: the first described with its line, and how many.
+  // The lines refused: the first in the file described, and how many. A
+  // material's property lines are judged after its sizes, so lines do not
+  // come in file order.
   std::string refused;
   std::size_t refused_count = 0;
+  std::size_t first_refused = 0;
   auto refuse = [&](std::size_t at, const std::string& why) {
-    if (refused_count++ == 0) refused = why;
+    if (refused_count++ == 0 || at < first_refused) {
+      first_refused = at;
+      refused = why;
+    }
     if (RefusedLines.size() < kMaxRefusedLines) RefusedLines.push_back(at);
   };
   // A line among a section's entries that does not begin with two numbers
@@ -332,6 +339,7 @@ bool Catalogue::LoadCatalogue(ByteSource& source) {
       if (Materials.size() < kMaxSections) Materials.push_back(std::move(material));
     }
   }
+  std::sort(RefusedLines.begin(), RefusedLines.end());
   if (refused_count > 1) refused += "; " + std::to_string(refused_count - 1) + " more refused";
   LoadError = reader.Error();
   // Where the reading stopped comes first: it says more of what is missing.

@@ -139,6 +139,17 @@ TEST(Catalogue, MaterialPropertyLimits) {
     EXPECT_EQ(c.RefusedLines, k.usable ? std::vector<std::size_t>{} : std::vector<std::size_t>{bad_line})
         << k.t << ' ' << k.e << ' ' << k.g;
   }
+  // A bad property drops the sizes below it: it is told first, and the
+  // lines in file order, also where a size of its own is refused as well or
+  // where the property missing takes the next section's header.
+  bool ok = true;
+  const Catalogue unit = Load("RURY\nStal B\n0.012\n200 000\n120\n21.3 2.6 DN15\n26.9 0 DN20\n", &ok);
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(unit.RefusedLines, (std::vector<std::size_t>{4, 7}));
+  EXPECT_EQ(unit.LoadError.rfind("line 4 refused: a material's property", 0), 0u) << unit.LoadError;
+  const Catalogue no_g = Load("RURY\nStal A\n0.012\n210000\nRURY\nStal B\n0.012\n210000\n120\n21.3 2.6 DN15\n");
+  EXPECT_EQ(no_g.RefusedLines, (std::vector<std::size_t>{5, 6, 7, 8, 9, 10}));
+  EXPECT_EQ(no_g.LoadError.rfind("line 5 refused: a material's property", 0), 0u) << no_g.LoadError;
   // Two files saved with byte-order marks and joined: the mark before the
   // second file's header is no character of it.
   const Catalogue joined = Load("\xEF\xBB\xBFRURY\nM\n0.012\n210000\n120\n10 1 DN10\n"
