@@ -256,10 +256,9 @@ bool Catalogue::LoadCatalogue(ByteSource& source) {
   // A line among a section's entries that does not begin with two numbers
   // is no entry: most often a section header is missing or misspelt above
   // it, and the lines after it, a material's or a group's name, properties
-  // and sizes, belong to another section. Kept, the sizes would
-  // be sizes or bellows of the section above, its last ones, which the
-  // lists choose first. So that line and the rest of its section are left
-  // out.
+  // and sizes, belong to another section. Kept, the sizes would be sizes or
+  // bellows of the section above, its last ones, which the lists choose
+  // first. So that line and the rest of its section are left out.
   bool section_broken = false;
   auto refuse_rest = [&](const CatalogueEntry& entry, std::size_t at) {
     if (!section_broken && entry.entry_shaped) return false;

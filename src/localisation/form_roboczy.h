@@ -42,8 +42,9 @@ class TFormRoboczy final : public forms::Form {
   forms::Label* LabelGeometria;
   forms::Label* LabelKompensator;
   forms::Label* LabelDwew;
-  // Catalogue lines left out at the start (entries whose numbers cannot be
-  // a pipe or a bellows).
+  // Catalogue lines left out at the start (lines before the first header,
+  // pipe sizes without a wall, bad material properties, and the rest of a
+  // section from a line that is no entry on).
   forms::Label* LabelBlednyKatalog;
   forms::Image* ImagePrnLogo;
   forms::Image* ImagePrnOpis;

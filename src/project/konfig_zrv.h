@@ -114,11 +114,11 @@ void ChooseLanguageWithoutStateFile(const ProjectWindows& w);
 // for a blank text), which is selected. The change handler does not run.
 void SelectComboItemByText(forms::ComboBox& combo, const std::string& text);
 
-// Selects a list text saved in a project or state file: as
 // Whether a list text read names no item: blank, or "-", which files
 // written by earlier versions hold for a blank text.
 bool IsBlankListText(std::string_view text);
 
+// Selects a list text saved in a project or state file: as
 // SelectComboItemByText, except that a blank text (or "-", which stands for
 // one) keeps the selection the list already has where `blank_keeps_choice`
 // (a state file read at the start that names no list: the one shipped with

@@ -368,8 +368,7 @@ std::optional<Shell::ListPicks> Shell::CataloguePicks() const {
     if (main.ComboBoxRura->ItemIndex() < 0 || shown.ilosc == 0) return ListPicks{chosen, -1, -1};
     return std::nullopt;
   }
-  return ListPicks{main.ComboBoxMaterial->ItemIndex(), main.ComboBoxRura->ItemIndex(),
-                   main.ComboBoxMieszek->ItemIndex()};
+  return ListPicks{chosen, main.ComboBoxRura->ItemIndex(), main.ComboBoxMieszek->ItemIndex()};
 }
 
 bool Shell::TextReadUnfound(const ListPicks& picks) const {

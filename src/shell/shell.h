@@ -196,10 +196,9 @@ class Shell {
   // The places in the material, pipe and compensator lists of the
   // catalogue items chosen (the lists keep the catalogue's order in every
   // language); a chosen material with no pipe (it has no sizes, or the file
-  // read names none) keeps its place alone. Nothing
-  // when the lists hold no chosen material and pipe of the catalogue: before
-  // they are first filled, when they hold the texts of a file read into them
-  // while empty.
+  // read names none) keeps its place alone. Nothing when the lists hold no
+  // chosen material and pipe of the catalogue: before they are first
+  // filled, when they hold the texts of a file read into them while empty.
   struct ListPicks {
     int material = -1, pipe = -1, compensator = -1;
   };
