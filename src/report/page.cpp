@@ -91,15 +91,15 @@ std::string_view PictureName(Picture picture) {
   return index < std::size(kNames) ? kNames[index] : std::string_view("ImagePrn?");
 }
 
-bool WarningMark(int row, std::string_view value, std::string& mark) {
+bool WarningMark(int row, std::string_view value, const RaisedWarnings& raised, std::string& mark) {
   mark.clear();
   if (row != kStressUtilisation && row != kCompensationEffectiveness && row != kStressReduction) return true;
   double v = 0;
   if (text::ParseNumber(value, v) != 0) return false;
-  if (row == kStressUtilisation && v > kUtilisationLimit) mark = ">99%  !!!";
-  else if (row == kCompensationEffectiveness && v < kLowPercentLimit) mark = "<10%  !!!";
-  else if (row == kStressReduction && v < kStressRiseLimit) mark = "<00%  !!!";
-  else if (row == kStressReduction && v < kLowPercentLimit) mark = "<10%  !!!";
+  if (row == kStressUtilisation && raised.over_stress) mark = ">99%  !!!";
+  else if (row == kCompensationEffectiveness && raised.poor_compensation) mark = "<10%  !!!";
+  else if (row == kStressReduction && raised.stress_rise) mark = "<00%  !!!";
+  else if (row == kStressReduction && raised.low_reduction) mark = "<10%  !!!";
   return true;
 }
 
@@ -115,9 +115,16 @@ Report BuildReport(const TFormKompensacja& f, const TFormRoboczy& m, int tab) {
   // The marks are read first: a value that cannot be read fails the whole
   // page before anything of it is drawn, so that no half page leaves the
   // printer.
+  // The marks are the warnings the window shows for the same calculation:
+  // those test the unrounded values, which the row texts no longer hold
+  // (a utilisation of 99.4 % is over the limit and prints as 99, a
+  // reduction of -0.1 % raises the stress and prints as 0).
+  const RaisedWarnings raised{f.Timer_5->Enabled(), f.Timer_7->Enabled(), f.Timer_81->Enabled(),
+                              f.Timer_82->Enabled()};
   std::vector<std::string> marks(static_cast<std::size_t>(table.RowCount()) + 1);
   for (int row = 1; row <= table.RowCount(); ++row)
-    if (!table.Value(row).empty() && !WarningMark(row, table.Value(row), marks[static_cast<std::size_t>(row)])) {
+    if (!table.Value(row).empty() &&
+        !WarningMark(row, table.Value(row), raised, marks[static_cast<std::size_t>(row)])) {
       report.outcome = Outcome::Failed;
       report.message = m.Label_Blad_Drukarki->Caption();
       report.reason = "the value \"" + table.Value(row) + "\" of the row \"" + table.Key(row) + "\" is not a number";

@@ -108,17 +108,27 @@ struct Report {
   Page page;
 };
 
-// The report of `tab` (0 to 5) as the windows stand: the tab's result table
-// must hold its last calculation (the caller recalculates first). A tab
+// The report of `tab` (0 to 5) as the windows stand: the last calculation
+// must be the tab's own (the caller recalculates it first), as its result
+// table and its warnings are read. A tab
 // whose stress-utilisation row is empty has no valid result. A result value
 // that a warning mark must read and that is not a number fails the page.
 Report BuildReport(const TFormKompensacja& form, const TFormRoboczy& messages, int tab);
 
+// The warnings a calculation raised (the window's blinking pictures), which
+// the report marks beside the percentage rows.
+struct RaisedWarnings {
+  bool over_stress = false;        // utilisation above the limit
+  bool poor_compensation = false;  // effectiveness below the limit
+  bool low_reduction = false;      // stress reduction below the limit
+  bool stress_rise = false;        // stress reduction below zero
+};
+
 // The warning mark of result row `row` (1-based) whose value text is
-// `value`, read as a number in either decimal separator: empty when the row
-// has no mark or its condition is not met. False when the value must be
-// read and is not a number.
-bool WarningMark(int row, std::string_view value, std::string& mark);
+// `value`: empty when the row has no mark or its warning was not raised.
+// False when the row has a mark and its value, read in either decimal
+// separator, is not a number.
+bool WarningMark(int row, std::string_view value, const RaisedWarnings& raised, std::string& mark);
 
 // The layout's fixed places, in millimetres.
 namespace layout {

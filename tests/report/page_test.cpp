@@ -307,51 +307,93 @@ TEST(ReportPage, EmptyRowsTakeNoSpace) {
   EXPECT_EQ(TextOf(r.page, 32, 251), "<none>");
 }
 
-TEST(ReportPage, WarningMarksAtAndAroundTheirThresholds) {
+TEST(ReportPage, WarningMarksFollowTheRaisedWarnings) {
+  using report::RaisedWarnings;
   struct Case {
     int row;
     const char* value;
+    RaisedWarnings raised;
     const char* mark;
   };
+  const RaisedWarnings none, all{true, true, true, true}, low{false, false, true, false};
   const Case cases[] = {
-      {5, "99", ""},         {5, "100", ">99%  !!!"}, {5, "99,5", ">99%  !!!"}, {5, "0", ""},
-      {7, "10", ""},         {7, "9", "<10%  !!!"},   {7, "9.9", "<10%  !!!"},  {7, "-3", "<10%  !!!"},
-      {8, "10", ""},         {8, "9", "<10%  !!!"},   {8, "0", "<10%  !!!"},    {8, "-0,1", "<00%  !!!"},
-      {8, "-1", "<00%  !!!"}, {6, "0", ""},           {1, "150", ""},           {3, "-5", ""},
+      {5, "99", {true, false, false, false}, ">99%  !!!"},
+      {5, "99", {false, true, true, true}, ""},
+      {7, "10", {false, true, false, false}, "<10%  !!!"},
+      {7, "10", none, ""},
+      {8, "0", all, "<00%  !!!"},
+      {8, "0", low, "<10%  !!!"},
+      {8, "-3", none, ""},
+      {6, "0", all, ""},
+      {1, "150", all, ""},
   };
   for (const Case& c : cases) {
     std::string mark = "old";
-    EXPECT_TRUE(report::WarningMark(c.row, c.value, mark)) << c.row << " " << c.value;
+    EXPECT_TRUE(report::WarningMark(c.row, c.value, c.raised, mark)) << c.row << " " << c.value;
     EXPECT_EQ(mark, c.mark) << c.row << " " << c.value;
   }
   std::string mark;
-  EXPECT_FALSE(report::WarningMark(5, "FEM", mark));
-  EXPECT_TRUE(report::WarningMark(2, "FEM", mark));  // a row without a mark is not read
-
-  // On the page: beside its row at x 94, only where the condition holds.
-  Program p;
-  p.main->Recalculate(kTabL);
-  forms::ValueListEditor& table = *p.main->ResultTable(kTabL);
-  table.SetValue(5, "100");
-  table.SetValue(7, "10");
-  table.SetValue(8, "-2");
-  const report::Report r = report::BuildReport(*p.main, *p.app->FormRoboczy, kTabL);
-  ASSERT_EQ(r.outcome, Outcome::Ready);
-  std::vector<std::pair<double, std::string>> marks;
-  for (const Text& t : Texts(r.page))
-    if (t.x == 94) {
-      marks.emplace_back(t.y, t.text);
-    }
-  const std::vector<std::pair<double, std::string>> expected = {{243, ">99%  !!!"}, {255, "<00%  !!!"}};
-  EXPECT_EQ(marks, expected);
+  EXPECT_FALSE(report::WarningMark(5, "FEM", all, mark));
+  EXPECT_TRUE(report::WarningMark(2, "FEM", all, mark));  // a row without a mark is not read
 
   // A value a mark must read that is not a number fails the page.
-  table.SetValue(7, "x");
+  Program p;
+  p.main->Recalculate(kTabL);
+  p.main->ResultTable(kTabL)->SetValue(7, "x");
   const report::Report failed = report::BuildReport(*p.main, *p.app->FormRoboczy, kTabL);
   EXPECT_EQ(failed.outcome, Outcome::Failed);
   EXPECT_EQ(failed.message, "Błąd wydruku!");
   EXPECT_NE(failed.reason.find("\"x\""), std::string::npos) << failed.reason;
   EXPECT_TRUE(failed.page.items.empty());
+}
+
+// The page marks what the window warns of, also where the rounded row text
+// sits on the other side of the limit. Bellows tab, carbon steel P235GH
+// (alpha 0.012 mm/(m K), E 210 000 MPa, allowable 120 MPa), DN100 114.3 x 3.6
+// (wall 1251.99 mm2), PN25 bellows (141.2 cm2, 500 N/mm), L 50 m, laid at
+// 10 degrees. Uncompensated force E A alpha dT; bellows force p Ap + c x
+// with x = alpha L dT.
+TEST(ReportPage, MarksAreTheWindowsWarningsWhereTheRoundedTextLooksSafe) {
+  struct Case {
+    const char* operating;
+    const char* pressure;
+    const char* utilisation;    // row 5
+    const char* effectiveness;  // row 7
+    const char* reduction;      // row 8
+    std::vector<std::pair<double, std::string>> marks;
+  };
+  const Case cases[] = {
+      // dT 90, x 54: 8.66 * 14120 + 500 * 54 = 149 279 N, 119.23 MPa,
+      // 99.36 % of 120: printed 99, over the limit.
+      {"100", "86,6", "99", "47", "47", {{239, ">99%  !!!"}}},
+      // dT 30, x 18: 85 389 N against 94 650 N uncompensated: 9.79 %,
+      // printed 10, under the limit; 68.20 MPa, 56.8 %.
+      {"40", "54,1", "57", "10", "10", {{243, "<10%  !!!"}, {247, "<10%  !!!"}}},
+      // dT 10, x 6: 31 593 N against 31 550 N: -0.14 %, printed 0; the
+      // bellows raises the stress; 25.23 MPa, 21.0 %.
+      {"20", "20,25", "21", "0", "0", {{243, "<10%  !!!"}, {247, "<00%  !!!"}}},
+  };
+  Program p;
+  p.main->ComboBoxRura->UserSelect(16);
+  ASSERT_NE(p.main->ComboBoxRura->Text().find("DN100 "), std::string::npos) << p.main->ComboBoxRura->Text();
+  p.main->ComboBoxMieszek->UserSelect(2);
+  ASSERT_NE(p.main->ComboBoxMieszek->Text().find("PN25: DN100"), std::string::npos) << p.main->ComboBoxMieszek->Text();
+  p.main->EditML->SetText("50");
+  p.main->EditTemperaturaMontazu->SetText("10");
+  for (const Case& c : cases) {
+    p.main->EditTemperaturaTechnologiczna->SetText(c.operating);
+    p.main->EditCisnienie->SetText(c.pressure);
+    const report::Report r = p.Build(kTabBellows);
+    ASSERT_EQ(r.outcome, Outcome::Ready) << c.operating;
+    const forms::ValueListEditor& table = *p.main->ResultTable(kTabBellows);
+    EXPECT_EQ(table.Value(5), c.utilisation) << c.operating;
+    EXPECT_EQ(table.Value(7), c.effectiveness) << c.operating;
+    EXPECT_EQ(table.Value(8), c.reduction) << c.operating;
+    std::vector<std::pair<double, std::string>> marks;
+    for (const Text& t : Texts(r.page))
+      if (t.x == 94) marks.emplace_back(t.y, t.text);
+    EXPECT_EQ(marks, c.marks) << c.operating;
+  }
 }
 
 TEST(ReportPage, AnInvalidResultGivesTheTabsMessage) {
