@@ -252,13 +252,21 @@ bool LoadProjectFile(const ProjectWindows& w, const std::string& file_name, bool
   try {
     Need<forms::RichEdit>(f, "RichEditObiekt").SetLines(DescriptionLines(line(1)));
     edit("EditWykonal").SetText(line(2));
-    const bool automatic = text::Trim(line(3)) == "YESAUTO";
-    w.language_dialog.CheckBoxJezykSystemuOperacyjnego->SetChecked(automatic);
-    language.NameLoadedLanguageFile(line(4));
-    if (at_startup)
+    // The file's language settings are the user's own only in the state
+    // file. A project opened (a colleague's, written in another language)
+    // leaves them as they are: taken over, its language would be written
+    // into the next state file as the language of list texts that are the
+    // window's, and the next start would look for them in vain; its choice
+    // of the automatic language would become the user's too. Its language
+    // is kept as that of its texts (saved.LanguageFile below).
+    if (at_startup) {
+      const bool automatic = text::Trim(line(3)) == "YESAUTO";
+      w.language_dialog.CheckBoxJezykSystemuOperacyjnego->SetChecked(automatic);
+      language.NameLoadedLanguageFile(line(4));
       StartupLanguage(language, automatic, line(4));
-    else
+    } else {
       language.LanguageFileToApply.clear();
+    }
     ArgumentLanguage(language, w.arguments);
     edit("EditLokalizacja").SetText(line(5));
     saved.LanguageFile = line(4);
@@ -318,6 +326,20 @@ void SelectSavedCompensator(forms::ComboBox& compensators, const forms::ComboBox
   SelectSavedText(compensators, text, blank_keeps_choice);
 }
 
+namespace {
+
+// A list text with every decimal comma (a comma between two digits) written
+// as a point.
+std::string WithDecimalPoints(std::string_view text) {
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  std::string out(text);
+  for (std::size_t i = 1; i + 1 < out.size(); ++i)
+    if (out[i] == ',' && digit(out[i - 1]) && digit(out[i + 1])) out[i] = '.';
+  return out;
+}
+
+}  // namespace
+
 void SelectComboItemByText(forms::ComboBox& combo, const std::string& text) {
   if (combo.Count() == 0) {
     combo.Add(text::Trim(text).empty() ? std::string(kBlankListItem) : text);
@@ -330,7 +352,22 @@ void SelectComboItemByText(forms::ComboBox& combo, const std::string& text) {
       combo.SetItemIndex(static_cast<int>(i));
       return;
     }
-  combo.SetItemIndex(-1);
+  // The items' numbers are written with the system's decimal separator: a
+  // project written on a system that writes a comma names its items by
+  // "0,012" and "60,3", read on one that writes a point. Such a text names
+  // the one item it matches with either separator; where two would match,
+  // it names none.
+  const std::string wanted = WithDecimalPoints(text);
+  int found = -1;
+  for (std::size_t i = 0; i < items.size(); ++i)
+    if (text::EqualNoCase(WithDecimalPoints(items[i]), wanted)) {
+      if (found >= 0) {
+        found = -1;
+        break;
+      }
+      found = static_cast<int>(i);
+    }
+  combo.SetItemIndex(found);
 }
 
 }  // namespace zorvan

@@ -94,8 +94,9 @@ std::string ProjectFileFor(const std::string& file_name);
 // inputs, each input's change handler running as typing would. False, with
 // nothing changed and `error` set when given, when the file cannot be read
 // (anything but a regular file is refused at once) or its first line is not
-// the project header. At start-up the file's language is taken over (or the
-// system's, when the automatic choice is on); otherwise no language is
+// the project header. At start-up the file's language and its automatic
+// choice are taken over (the system's language, when that is on);
+// otherwise the language settings stay as they are and no language is
 // applied. A three-letter first command-line argument names the language in
 // either case.
 bool LoadProjectFile(const ProjectWindows& w, const std::string& file_name, bool at_startup,
@@ -110,7 +111,8 @@ bool LoadProjectFile(const ProjectWindows& w, const std::string& file_name, bool
 void ChooseLanguageWithoutStateFile(const ProjectWindows& w);
 
 // Selects the item whose whole text equals `text` without regard to case,
-// or nothing when none does. An empty list first gets the item `text` ("-"
+// else the only item it equals with its numbers' decimal commas and points
+// taken for each other, or nothing. An empty list first gets the item `text` ("-"
 // for a blank text), which is selected. The change handler does not run.
 void SelectComboItemByText(forms::ComboBox& combo, const std::string& text);
 

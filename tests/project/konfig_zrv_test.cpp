@@ -93,7 +93,15 @@ TEST(ProjectFile, SaveThenLoadGivesBackEveryLineOnEveryTab) {
     EXPECT_EQ(FileLines(path), saved);
 
     const auto loading = program.Start();
+    // The language settings (lines 3 and 4) are the user's own, which a
+    // project opened leaves as they are; at a start they are the file's.
+    std::vector<std::string> opened = saved;
+    opened[3] = ProjectLines(*loading)[3];
+    opened[4] = ProjectLines(*loading)[4];
+    ASSERT_NE(opened, saved);
     ASSERT_TRUE(LoadProjectFile(*loading, path, false));
+    EXPECT_EQ(ProjectLines(*loading), opened);
+    ASSERT_TRUE(LoadProjectFile(*loading, path, true));
     EXPECT_EQ(ProjectLines(*loading), saved);
     EXPECT_EQ(loading->FormKompensacja->PageControl->ActivePageIndex(), c.tab);
     // A description of more than four lines keeps its first four; an empty
@@ -133,7 +141,10 @@ TEST(ProjectFile, AutomaticLanguageIsYESAUTOAfterTrimmingAndCaseSensitive) {
            {"YESAUTO", true}, {"  YESAUTO\t", true}, {"yesauto", false}, {"NO_AUTO", false},
            {"", false}, {"YES AUTO", false}}) {
     box.SetChecked(!checked);
-    ASSERT_TRUE(LoadProjectFile(*app, WriteProject(program, *app, {{3, text}}), false));
+    ASSERT_TRUE(LoadProjectFile(*app, WriteProject(program, *app, {{3, text}}), true));
+    EXPECT_EQ(box.Checked(), checked) << '"' << text << '"';
+    // A project opened leaves the user's choice as it is.
+    ASSERT_TRUE(LoadProjectFile(*app, WriteProject(program, *app, {{3, checked ? "NO_AUTO" : "YESAUTO"}}), false));
     EXPECT_EQ(box.Checked(), checked) << '"' << text << '"';
   }
 }
@@ -281,7 +292,7 @@ TEST(ProjectFile, PlainTextWithByteOrderMarkAndShortFilesLoad) {
   std::string utf8 = "\xEF\xBB\xBF";
   for (const std::string& line : lines) utf8 += line + "\r\n";
   const auto loading = program.Start();
-  ASSERT_TRUE(LoadProjectFile(*loading, program.dir.Write("utf8.ZRV", utf8), false));
+  ASSERT_TRUE(LoadProjectFile(*loading, program.dir.Write("utf8.ZRV", utf8), true));
   EXPECT_EQ(ProjectLines(*loading), lines);
 
   // A file of the header and three lines: the rest reads as empty text.
@@ -348,11 +359,13 @@ TEST(ProjectFile, LanguageOfTheFileAtStartUpAndOfTheCommandLineAlways) {
     const auto app = program.Start(c.arguments);
     app->language.HelpFileName = "unchanged";
     app->language.LanguageFileToApply = "before";
+    const std::string loaded = app->language.LoadedLanguageFile;
     ASSERT_TRUE(LoadProjectFile(*app, WriteProject(program, *app, {{3, c.auto_line}, {4, c.language_line}}),
                                 c.at_startup));
     EXPECT_EQ(app->language.LanguageFileToApply, c.apply) << c.auto_line << ' ' << c.language_line;
     EXPECT_EQ(app->language.HelpFileName, c.help) << c.auto_line << ' ' << c.language_line;
-    EXPECT_EQ(app->language.LoadedLanguageFile, c.language_line);
+    // A project opened is no language loaded.
+    EXPECT_EQ(app->language.LoadedLanguageFile, c.at_startup ? c.language_line : loaded);
   }
 }
 
@@ -452,6 +465,26 @@ TEST(SelectComboItemByText, MatchesWholeTextsWithoutCase) {
     SelectComboItemByText(list, text);
     EXPECT_EQ(list.ItemIndex(), index) << text;
     EXPECT_FALSE(changed);
+  }
+}
+
+TEST(SelectComboItemByText, TakesEitherDecimalSeparatorWhereOneItemMatches) {
+  Program program;
+  const auto app = program.Start();
+  forms::ComboBox& list = *app->FormWyborJezyka->ComboBoxJezyk;
+  list.Clear();
+  for (const char* item : {"A: DN50     60.3     2.9", "B 1.4301:   0.016", "C: 1,5 1.5", "C: 1.5 1,5"}) list.Add(item);
+  for (const auto& [text, index] : std::vector<std::pair<std::string, int>>{
+           {"a: dn50     60,3     2,9", 0},
+           {"B 1,4301:   0,016", 1},
+           {"C: 1.5 1,5", 3},   // the text itself outranks the other separator
+           {"C: 1,5 1,5", -1},  // two items match: neither is named
+           {"A: DN50     60;3     2,9", -1},
+           {"A: DN50     60,3     2,9,", -1},
+           {"A: DN50     60, 3     2,9", -1}}) {
+    list.SetItemIndex(1);
+    SelectComboItemByText(list, text);
+    EXPECT_EQ(list.ItemIndex(), index) << text;
   }
 }
 

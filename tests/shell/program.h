@@ -41,7 +41,7 @@ struct ShellProgram : ShippedCopy {
     shell.reset();
     StartupOptions options;
     options.program_directory = dir.Dir();
-    options.decimal_separator = '.';
+    options.decimal_separator = separator;
     options.lcid = 1045;
     options.state_file = state_file;
     app = std::make_unique<Application>(options);
@@ -49,6 +49,8 @@ struct ShellProgram : ShippedCopy {
     main = app->FormKompensacja.get();
   }
 
+  // The system's decimal separator at the next start.
+  char separator = '.';
   FakeUi ui;
   std::unique_ptr<Application> app;
   std::unique_ptr<shell::Shell> shell;

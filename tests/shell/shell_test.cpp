@@ -893,6 +893,67 @@ TEST(Idle, ChoosingTheLanguageAgainFindsEveryItemOfAProjectOfAnotherLanguage) {
   }
 }
 
+// A colleague's project in English, opened in a Polish window whose
+// language follows the system: the user picks the items again, and the
+// next start is in Polish with those picks. The project's own language and
+// automatic choice are no settings of the user's.
+TEST(Idle, AProjectOfAnotherLanguageOpenedLeavesTheUsersLanguageForTheNextStart) {
+  Program p;
+  InDirectory here(p.dir.Dir());
+  p.Start(true);
+  p.ApplyAtIdle("ZORVANL.ENU");
+  p.app->FormWyborJezyka->CheckBoxJezykSystemuOperacyjnego->SetChecked(false);
+  p.main->ComboBoxMaterial->UserSelect(2);
+  p.SaveAs("en.ZRV");
+  ASSERT_EQ(FileLines(p.dir.Path("en.ZRV")).at(3), "NO_AUTO");
+
+  p.app->FormWyborJezyka->CheckBoxJezykSystemuOperacyjnego->SetChecked(true);
+  p.ApplyAtIdle("ZORVANL.PLK");
+  ASSERT_TRUE(LoadProjectFile(*p.app, p.dir.Path("en.ZRV"), false));
+  p.main->ComboBoxMaterial->UserSelect(1);
+  p.main->ComboBoxRura->UserSelect(5);
+  const std::vector<int> picks = Picks(p);
+  const std::vector<std::string> results = test::TableValues(*p.main->ValueListEditorB);
+  ASSERT_TRUE(p.shell->SaveState());
+  const std::vector<std::string> lines = FileLines(p.dir.Path("ZORVAN.ZRV"));
+  EXPECT_EQ(lines.at(3), "YESAUTO");
+  EXPECT_EQ(lines.at(4), "ZORVANL.PLK");
+
+  p.Start(true);
+  p.shell->ApplicationEventsIdle();
+  EXPECT_EQ(p.app->language.LoadedLanguageFile, "ZORVANL.PLK");
+  EXPECT_EQ(Picks(p), picks);
+  EXPECT_EQ(test::TableValues(*p.main->ValueListEditorB), results);
+}
+
+// The list items write their numbers with the system's decimal separator:
+// a state file written on a system that writes a comma ("0,016", "60,3"),
+// read on one that writes a point, names the same items.
+TEST(Idle, ListTextsWrittenWithTheOtherDecimalSeparatorNameTheirItems) {
+  Program p;
+  InDirectory here(p.dir.Dir());
+  p.separator = ',';
+  p.Start(true);
+  p.ApplyAtIdle("ZORVANL.PLK");
+  p.main->PageControl->UserSelect(kTabBellows);
+  p.main->ComboBoxMaterial->UserSelect(2);
+  p.main->ComboBoxRura->UserSelect(5);
+  p.main->ComboBoxMieszek->UserSelect(1);
+  ASSERT_EQ(p.main->LabelErr->Caption(), "");
+  ASSERT_NE(p.main->ComboBoxMaterial->Text().find("0,016"), std::string::npos);
+  const std::vector<int> picks = Picks(p);
+  std::vector<std::string> results = test::TableValues(*p.main->ValueListEditorM);
+  for (std::string& value : results) std::replace(value.begin(), value.end(), ',', '.');
+  ASSERT_TRUE(p.shell->SaveState());
+
+  p.separator = '.';
+  p.Start(true);
+  p.shell->ApplicationEventsIdle();
+  EXPECT_EQ(Picks(p), picks);
+  EXPECT_EQ(p.main->LabelErr->Caption(), "");
+  EXPECT_EQ(test::TableValues(*p.main->ValueListEditorM), results);
+}
+
 TEST(Idle, AHintBeforeTheFirstLanguageAddsNoKey) {
   Program p;
   p.Start();
