@@ -97,6 +97,9 @@ TEST(FrameChecks, EveryInputRejectsEmptyTextNonNumbersAndValuesOutOfRange) {
 TEST(FrameChecks, BoreClearancesHoldAtTheirLimits) {
   const std::string small = PipeCatalogue("bore6.txt", "8 1 DN5");
   const std::string bore = PipeCatalogue("bore125.txt", "135 5 DN125");
+  // A bore that is no binary fraction: 581.6 mm, whose 1.5 and 3 bores come
+  // out a hair above the 0.8724 and 1.7448 m typed.
+  const std::string inexact = PipeCatalogue("bore5816.txt", "610 14.2 DN600");
   struct Clearance {
     Tab tab;
     const char* edit;
@@ -118,6 +121,8 @@ TEST(FrameChecks, BoreClearancesHoldAtTheirLimits) {
     Check({k.tab, kWorked, {set + (k.loop ? "0.32" : "0.16")}, message.c_str()});
     Check({k.tab, bore, {set + (k.loop ? "0.3749" : "0.1874")}, message.c_str()});
     Check({k.tab, bore, {set + (k.loop ? "0.375" : "0.1875")}, nullptr});
+    Check({k.tab, inexact, {set + (k.loop ? "1.7448" : "0.8724")}, nullptr});
+    Check({k.tab, inexact, {set + (k.loop ? "1.7447" : "0.8723")}, message.c_str()});
     Check({k.tab, small, {set + (k.loop ? "0.1" : "0.01")}, k.at_least});
   }
 }
@@ -174,6 +179,9 @@ TEST(FrameChecks, RelationsBetweenInputsAndTheRunsTheyLeave) {
       {L, kWorked, {"EditLlp=19.95"}, "lp+0.1>L2"},
       {L, kWorked, {"EditLL2=20.09", "EditLlp=20"}, "lp+0.1>L2"},
       {L, kWorked, {"EditLL2=20.1", "EditLlp=20"}, nullptr},
+      // 1.05 + 0.1 comes out a hair above the 1.15 typed.
+      {L, kWorked, {"EditLL2=1.15", "EditLlp=1.05"}, nullptr},
+      {L, kWorked, {"EditLL2=1.1499", "EditLlp=1.05"}, "lp+0.1>L2"},
       // U (ls 4, B 2): L must exceed 10.01; 10.02 then leaves 0.01 m from
       // the fixed point to the rotation-held point.
       {U, kWorked, {"EditUL=10.005"}, "L<B+2*ls+0.1"},

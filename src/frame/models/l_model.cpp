@@ -45,7 +45,7 @@ void TFormKompensacja::ObliczeniaKompensacjaL() {
   if (!ReadInput(f, EditLL2, l2, _L2, {0.1, "<0.1", 99, ">99"})) return;
   const std::string& lp = LabelLp->Caption();
   if (!ReadAgainstBore(f, EditLlp, lp, _Lp, kShortMetres, 1.5, "1.5")) return;
-  if (_L2 < _Lp + 0.1) return ShowCalcError(lp + "+0.1>" + l2);
+  if (models::BelowComputedLimit(_L2, _Lp + 0.1)) return ShowCalcError(lp + "+0.1>" + l2);
 
   double W = 0;
   if (!PipeSection(f, W)) return;

@@ -3,6 +3,7 @@
 // input with its checks, the pipe section and restrained thermal force, the
 // frame's sections, and the result rows every frame tab writes the same way.
 
+#include <cmath>
 #include <string>
 
 #include "calc/form_kompensacja.h"
@@ -15,6 +16,14 @@ namespace zorvan::models {
 // ReadInput, then the clearance against the pipe's bore: a value below
 // factor * di shows caption + "<" + factor + "*" + the caption of the message
 // label "Dwew" (inner diameter).
+// Whether `value`, typed, lies below `limit`, worked out from other inputs
+// (3 Dwew from the pipe, lp + 0.1 from another input). "Below" is plain
+// "<", so a value typed as the limit itself passes; the limit's binary
+// value may come out a hair above the typed one's (3 x 0.5816 m against
+// 1.7448 m), which a margin of a millionth of a micrometre per metre
+// absorbs.
+inline bool BelowComputedLimit(double value, double limit) { return value < limit - 1e-12 * std::abs(limit); }
+
 bool ReadAgainstBore(TFormKompensacja& f, const forms::Edit* edit, const std::string& caption, double& field,
                      const Range& range, double factor, const char* factor_text);
 
