@@ -162,6 +162,11 @@ bool LanguageState::AppendMissingKey(const std::string& name, const Str64& key,
     keys_file_.clear();
     file_keys_.clear();
     if (!ReadLanguageFile(*path, records)) return false;
+    // Only a file that begins as the program's language files do is
+    // completed. Any other file of such a name (a translator's text form
+    // saved under it) is read as records, but records appended would
+    // overwrite its broken tail, a part of the translator's work.
+    if (records.empty() || !IsLanguageHeader(records.front())) return false;
     for (auto& r : records) file_keys_.insert(std::move(r.key));
     keys_file_ = *path;
   }

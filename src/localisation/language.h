@@ -128,7 +128,8 @@ class LanguageState {
   // Appends `key` with an empty translation and `comment` (in key form, cut
   // to 64) to the language file `name`, unless the file already holds that
   // key. True when the key is blank (nothing written) or present or written;
-  // false when the file is not a language file of the program directory or
+  // false when the file is not a language file of the program directory,
+  // does not begin with the KEY, Comments record (it is then only read), or
   // cannot be read or written (a read-only file, for one).
   bool AppendMissingKey(const std::string& name, const Str64& key, std::string_view comment);
 

@@ -13,6 +13,7 @@
 // with a character the file format cannot hold): it lists every problem
 // with its line and fails.
 
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -22,6 +23,8 @@
 #include "platform/safe_file.h"
 #include "localisation/language_file.h"
 #include "localisation/language_text.h"
+#include "text/chars.h"
+#include "text/utf16.h"
 
 namespace {
 
@@ -77,6 +80,12 @@ int ToText(const std::string& in, const std::string* out) {
     std::cerr << "zorvan-langtool: " << *out << " is a language file; its text form is not written over it\n";
     return 1;
   }
+  // Nor under a language file's name, where the program would take the text
+  // for records and the next start would append to it.
+  if (out && zorvan::IsLanguageFileName(std::filesystem::path(*out).filename().string())) {
+    std::cerr << "zorvan-langtool: " << *out << " is a language file's name; the text form is not written under it\n";
+    return 1;
+  }
   const std::string text = zorvan::LanguageRecordsToText(records);
   if (!out) {
     std::cout << text;
@@ -92,7 +101,18 @@ int ToFile(const std::string& in, const std::string& out) {
     return 1;
   }
   std::vector<std::string> problems;
-  const auto records = zorvan::LanguageRecordsFromText(*text, problems);
+  // Editors on Linux and Windows may start the text with a byte-order mark.
+  std::string_view body = *text;
+  if (body.starts_with("\xEF\xBB\xBF")) body.remove_prefix(3);
+  const auto records = zorvan::LanguageRecordsFromText(body, problems);
+  // What the program and this tool take for a language file: the KEY,
+  // Comments record first, and the language's own name second, which the
+  // language dialog lists the file by.
+  if (problems.empty() && !IsLanguageFile(records))
+    problems.emplace_back("line 1: not the KEY, Comments line a language file begins with");
+  else if (problems.empty() &&
+           (records.size() < 2 || zorvan::text::Trim(zorvan::text::Utf16ToUtf8(records[1].translation)).empty()))
+    problems.emplace_back("line 2: no name of the language, by which the language dialog lists the file");
   if (!problems.empty()) {
     for (const auto& p : problems) std::cerr << in << ": " << p << '\n';
     std::cerr << "zorvan-langtool: " << problems.size() << " problem(s); " << out << " not written\n";

@@ -175,6 +175,26 @@ TEST(LoadLanguageFile, AFileWithoutTheKeyRecordStillTranslates) {
   EXPECT_EQ(result, "File");
 }
 
+// A file without it is only read: a translator's text form saved under a
+// language file's name would lose its last lines to records appended over
+// its broken tail.
+TEST(LoadLanguageFile, AFileWithoutTheKeyRecordIsNeverAppendedTo) {
+  test::TempDir dir;
+  const std::string text = "KEY\t\tComments\nPolski\tFrançais\t\nPlik\tFichier\tMenu\n" + std::string(300, 'x');
+  const std::string records = EncodeLanguageRecord(Rec("Plik", "File"));
+  dir.Write("ZORVANL.FRA", text);
+  dir.Write("ZORVANL.XYZ", records);
+  LanguageState state(dir.Dir(), "zorvan-test", 1045);
+  for (const char* name : {"ZORVANL.FRA", "ZORVANL.XYZ"}) {
+    state.LoadLanguageFile(name);
+    std::string result;
+    EXPECT_FALSE(state.TranslateControlText("Nowy", result, "X")) << name;
+    EXPECT_FALSE(state.AppendMissingKey(name, "Inny", "X")) << name;
+  }
+  EXPECT_EQ(dir.Read("ZORVANL.FRA"), text);
+  EXPECT_EQ(dir.Read("ZORVANL.XYZ"), records);
+}
+
 TEST(LanguageState, StartUp) {
   LanguageState state("/opt/zorvan", "zorvan-calc", 1045);
   EXPECT_EQ(state.ProgramDirectory(), "/opt/zorvan/");

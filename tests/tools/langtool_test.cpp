@@ -92,6 +92,41 @@ TEST(Langtool, TextToFileAndBack) {
     EXPECT_EQ(slip.status, 1) << args;
     EXPECT_EQ(dir.Read("ZORVANL.ENU"), language_file) << args << ": " << slip.out;
   }
+  // Nor is a text form written under a language file's name, new or not:
+  // the program would read it as records and append to it.
+  const ToolRun named = Langtool("to-text '" + dir.Path("ZORVANL.ENU") + "' '" + dir.Path("zorvanl.fra") + "'");
+  EXPECT_EQ(named.status, 1);
+  EXPECT_FALSE(std::filesystem::exists(dir.Path("zorvanl.fra"))) << named.out;
+}
+
+// A text becomes a language file only when the program will read it as one
+// and the language dialog will list it: the KEY line first, the language's
+// name second. A byte-order mark before it is the editor's, not the text's.
+TEST(Langtool, ToFileWritesOnlyWhatReadsBackAsALanguageFile) {
+  zorvan::test::TempDir dir;
+  const std::string body = "Polski\tFrançais\t\nPlik\tFichier\tMenu\n";
+  const struct {
+    const char* what;
+    std::string text;
+    int status;
+  } cases[] = {
+      {"no KEY line", body, 1},
+      {"no language name", "KEY\t\tComments\nPolski\t\t\nPlik\tFichier\tMenu\n", 1},
+      {"only the KEY line", "KEY\t\tComments\n", 1},
+      {"a byte-order mark", "\xEF\xBB\xBFKEY\t\tComments\n" + body, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    dir.Write("in.txt", c.text);
+    std::filesystem::remove(dir.Path("ZORVANL.FRA"));
+    const ToolRun run = Langtool("to-file '" + dir.Path("in.txt") + "' '" + dir.Path("ZORVANL.FRA") + "'");
+    EXPECT_EQ(run.status, c.status) << run.out;
+    EXPECT_EQ(std::filesystem::exists(dir.Path("ZORVANL.FRA")), c.status == 0);
+    if (c.status == 0) {
+      ASSERT_EQ(Langtool("to-text '" + dir.Path("ZORVANL.FRA") + "' '" + dir.Path("out.txt") + "'").status, 0);
+      EXPECT_EQ(dir.Read("out.txt"), "KEY\t\tComments\n" + body);
+    }
+  }
 }
 
 // A disk that fills up while an output is written leaves the previous file
