@@ -60,6 +60,7 @@ void Application::FillListsUntranslated() {
   FormKompensacja->LabelWyliczonaRoznicaTemperatur->SetCaption("");
   FormKompensacja->OkreslenieRoznicyTemperatury();
   FormKompensacja->FillCatalogueLists();
+  lists_filled_ = true;
 }
 
 }  // namespace zorvan

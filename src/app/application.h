@@ -82,6 +82,9 @@ class Application {
   const std::string& ProgramDirectory() const noexcept { return language.ProgramDirectory(); }
   // Whether the catalogue was read whole (a missing file is not).
   bool CatalogueLoaded() const noexcept { return catalogue_loaded_; }
+  // Whether the catalogue lists were filled, by a language applied or
+  // untranslated: until then they hold at most the texts a file named.
+  bool ListsFilled() const noexcept { return lists_filled_; }
 
   // Declared before the windows: they keep references to it.
   LanguageState language;
@@ -104,6 +107,7 @@ class Application {
  private:
   bool catalogue_loaded_ = false;
   bool state_file_ = false;
+  bool lists_filled_ = false;
 };
 
 // The project file operations on this program's windows.

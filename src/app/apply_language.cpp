@@ -11,6 +11,11 @@ void Application::ApplyLanguage() {
     translator.DesignTexts.Rewind();
     TFormKompensacja& main = *FormKompensacja;
     main.LabelWyliczonaRoznicaTemperatur->SetCaption("");
+    // The error label's caption is the last calculation's message, no text
+    // of the design: looked up, it would be appended to the language file
+    // for a translator. The recalculation after the application sets it
+    // again, in the new language.
+    main.LabelErr->SetCaption("");
     translator.TranslateForm(main);
     // The temperature difference again, with the translated unit.
     main.OkreslenieRoznicyTemperatury();
@@ -24,6 +29,7 @@ void Application::ApplyLanguage() {
     translator.TranslateForm(*FormPOMOC);
     translator.TranslateForm(*FormRoboczy);
     main.FillCatalogueLists();
+    lists_filled_ = true;
     translator.RecordingDesignTexts = false;
     translator.DesignTexts.Rewind();
   }

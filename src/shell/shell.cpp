@@ -455,6 +455,13 @@ void Shell::ApplicationEventsIdle() {
       picks.reset();
   }
   app_.ApplyLanguage();
+  // A language file that is there and cannot be read (not readable for
+  // this user, more records than a language file holds) translates nothing.
+  // The program still computes: the lists are filled with the catalogue's
+  // own names where no language filled them yet, and the user is told which
+  // file failed, as for a missing one.
+  const bool unreadable = language.LanguagePending && language.LanguageFileExists(language.LanguageFileToApply);
+  if (unreadable && !app_.ListsFilled()) app_.FillListsUntranslated();
   SelectSavedSelections(picks);
   language.LanguagePending = false;
   if (unknown_stored_skin_) {
@@ -466,6 +473,7 @@ void Shell::ApplicationEventsIdle() {
     catalogue_told_ = true;
     TellRefusedCatalogueLines();
   }
+  if (unreadable) services_.ShowMessage(Messages().BladOdczytuPliku->Caption() + ": " + language.LanguageFileToApply);
   if (!language.LanguageFileExists(language.LanguageFileToApply)) {
     services_.ShowMessage("File not exist:\r" + language.LanguageFileToApply);
     CloseMainWindow();

@@ -954,6 +954,39 @@ TEST(Idle, ListTextsWrittenWithTheOtherDecimalSeparatorNameTheirItems) {
   EXPECT_EQ(test::TableValues(*p.main->ValueListEditorM), results);
 }
 
+// A language file that is there and cannot be read (here: more records than
+// a language file holds) translates nothing. The program still computes,
+// with the catalogue's own names, and says which file it could not read;
+// before, it stayed with empty lists and without a word.
+TEST(Idle, ALanguageFileThatCannotBeReadIsToldAndTheListsAreFilled) {
+  Program p;
+  p.dir.Write("ZORVANL.DEU", std::string((kMaxLanguageRecords + 1) * kLanguageRecordSize, ' '));
+  p.Start();
+  p.ApplyAtIdle("ZORVANL.DEU");
+  EXPECT_EQ(p.ui.log, Log{"message Błąd odczytu pliku: ZORVANL.DEU"});
+  EXPECT_EQ(p.main->ComboBoxMaterial->Count(), p.app->catalogue.Materials.size());
+  EXPECT_GE(p.main->ComboBoxRura->ItemIndex(), 0);
+  EXPECT_EQ(p.main->LabelErr->Caption(), "");
+  EXPECT_FALSE(p.app->language.LanguagePending);
+}
+
+// The error label's caption is the calculation's message, no text of the
+// design: a start on inputs the calculation refuses adds no key to the
+// language file, and the message comes back in the language applied.
+TEST(Idle, AnErrorShownBeforeTheFirstLanguageAddsNoKey) {
+  Program p;
+  p.Start();
+  p.main->EditTemperaturaTechnologiczna->SetText("500");
+  const std::string polish = p.main->LabelErr->Caption();
+  ASSERT_NE(polish, "");
+  const std::string before = p.dir.Read("ZORVANL.ENU");
+  p.ApplyAtIdle("ZORVANL.ENU");
+  const std::string after = p.dir.Read("ZORVANL.ENU");
+  EXPECT_TRUE(after == before) << (after.size() - before.size()) / kLanguageRecordSize << " records added";
+  EXPECT_NE(p.main->LabelErr->Caption(), "");
+  EXPECT_NE(p.main->LabelErr->Caption(), polish);
+}
+
 TEST(Idle, AHintBeforeTheFirstLanguageAddsNoKey) {
   Program p;
   p.Start();
