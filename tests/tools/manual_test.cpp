@@ -38,7 +38,7 @@ const std::vector<Manual>& Manuals() {
        "ąćęłńóśźżĄĘŁÓŻ"},
       {"ZORVANFIXH.ENU",
        "enu.txt",
-       {"“Stress σ [MPa]”", "“Compensation effectiveness [%]”", "“Bellows compensator”", "“β=”",
+       {"“Stress σ [MPa]”", "“Compensation efficiency [%]”", "“Bellows compensator”", "“β=”",
         "“Close the program?”", "cm²", "90° + β", "“Przekroczone naprężenia w przewodzie.”"},
        "–·×"},
       {"ZORVANFIXH.DEU",
