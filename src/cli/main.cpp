@@ -7,7 +7,8 @@
 int main(int argc, char** argv) {
   zorvan::platform::FailWritesBeyondTheSizeLimit();
   try {
-    return zorvan::cli::RunCalc(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+    const int status = zorvan::cli::RunCalc(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+    return zorvan::cli::FinishOutput(status, std::cout, std::cerr, "zorvan-calc");
   } catch (const std::exception& e) {
     std::cerr << "zorvan-calc: " << e.what() << '\n';
     return 2;

@@ -1,6 +1,8 @@
 #include "cli/zorvan_calc.h"
 
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <optional>
 
 #include "app/application.h"
@@ -291,6 +293,15 @@ int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     err << "zorvan-calc: " << e.message << '\n' << kUsage << '\n';
     return 2;
   }
+}
+
+int FinishOutput(int status, std::ostream& out, std::ostream& err, const char* program) {
+  errno = 0;
+  out.flush();
+  if (out) return status;
+  const int error = errno;
+  err << program << ": cannot write the results: " << (error != 0 ? std::strerror(error) : "write error") << '\n';
+  return 2;
 }
 
 }  // namespace zorvan::cli

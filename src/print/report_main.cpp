@@ -22,7 +22,8 @@ int main(int argc, char** argv) {
   int qt_argc = 1;
   QGuiApplication application(qt_argc, argv);
   try {
-    return zorvan::cli::RunCalc(args, std::cout, std::cerr, {}, zorvan::print::SavePdf);
+    const int status = zorvan::cli::RunCalc(args, std::cout, std::cerr, {}, zorvan::print::SavePdf);
+    return zorvan::cli::FinishOutput(status, std::cout, std::cerr, "zorvan-report");
   } catch (const std::exception& e) {
     std::cerr << "zorvan-report: " << e.what() << '\n';
     return 2;

@@ -373,6 +373,27 @@ TEST(ZorvanCalc, SaveBeyondTheFileSizeLimitIsAFailedWrite) {
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "poprzedni projekt\n");
 }
 
+// Results that cannot be written (a full disk under the redirected output)
+// are a failure, whatever the calculation gave: a script must not take an
+// empty results file for success.
+TEST(ZorvanCalc, ResultsThatCannotBeWrittenAreStatus2) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+  const std::string program = std::string(ZORVAN_BIN_DIR) + "/zorvan-calc";
+  for (const char* args : {"--tab all", "--help", "--list"}) {
+    const std::string command = "exec '" + program + "' " + args + " 2>&1 >/dev/full";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string err;
+    char buf[4096];
+    for (std::size_t n; (n = fread(buf, 1, sizeof buf, pipe)) > 0;) err.append(buf, n);
+    const int status = pclose(pipe);
+    ASSERT_TRUE(WIFEXITED(status)) << args;
+    EXPECT_EQ(WEXITSTATUS(status), 2) << args << ": " << err;
+    EXPECT_NE(err.find("zorvan-calc: cannot write the results: "), std::string::npos)
+        << args << ": " << err;
+  }
+}
+
 // The program itself, started from its directory beside the shipped catalogue.
 TEST(ZorvanCalc, ShippedProgramRunsOnTheShippedCatalogue) {
   const std::string out = RunShippedProgram("pl_PL.UTF-8", "--tab all");

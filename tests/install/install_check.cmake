@@ -46,17 +46,18 @@ if(EXISTS "${BUILD}/bin/zorvanfix")
 endif()
 
 # What the prefix holds and what the manifest lists are the same, but for
-# the catalogue: engineering data the user may correct, which an uninstall
-# following the manifest must never take.
+# the catalogue and the state file: engineering data the user may correct
+# and the user's last inputs, which an uninstall following the manifest must
+# never take.
 file(GLOB_RECURSE installed LIST_DIRECTORIES false "${prefix}/*")
 file(GLOB_RECURSE links LIST_DIRECTORIES false FOLLOW_SYMLINKS false "${prefix}/bin/*")
 list(APPEND installed ${links})
 list(REMOVE_DUPLICATES installed)
 file(STRINGS "${BUILD}/install_manifest.txt" listed)
 foreach(path IN LISTS installed)
-  if(path MATCHES "/lib/zorvan/\\.?ZORVANFIXDAT\\.TXT")
+  if(path MATCHES "/lib/zorvan/(\\.?ZORVANFIXDAT\\.TXT|ZORVAN\\.ZRV)")
     if(path IN_LIST listed)
-      message(FATAL_ERROR "the catalogue is in the manifest: ${path}")
+      message(FATAL_ERROR "user data in the manifest: ${path}")
     endif()
   elseif(NOT path IN_LIST listed)
     message(FATAL_ERROR "installed but not in the manifest: ${path}")
