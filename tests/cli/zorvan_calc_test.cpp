@@ -336,20 +336,31 @@ TEST(ZorvanCalc, OnlyBareLanguageFileNamesOfTheProgramDirectory) {
   }
 }
 
+// Runs a shell command and returns what it printed with its exit status
+// (-1 when it did not end normally).
+struct ShellRun {
+  int status = -1;
+  std::string out;
+};
+ShellRun RunShell(const std::string& command) {
+  ShellRun run;
+  FILE* pipe = popen(command.c_str(), "r");
+  EXPECT_NE(pipe, nullptr) << command;
+  if (!pipe) return run;
+  char buf[4096];
+  for (std::size_t n; (n = fread(buf, 1, sizeof buf, pipe)) > 0;) run.out.append(buf, n);
+  const int status = pclose(pipe);
+  if (WIFEXITED(status)) run.status = WEXITSTATUS(status);
+  return run;
+}
+
 // Runs the installed zorvan-calc in the given locale with the arguments and
 // returns what it printed; expects it to end normally with status 0.
 std::string RunShippedProgram(const std::string& locale, const std::string& args) {
   const std::string program = std::string(ZORVAN_BIN_DIR) + "/zorvan-calc";
-  FILE* pipe = popen(("LC_ALL=" + locale + " '" + program + "' " + args + " 2>&1").c_str(), "r");
-  EXPECT_NE(pipe, nullptr);
-  if (!pipe) return {};
-  std::string out;
-  char buf[4096];
-  for (std::size_t n; (n = fread(buf, 1, sizeof buf, pipe)) > 0;) out.append(buf, n);
-  const int status = pclose(pipe);
-  EXPECT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0) << out;
-  return out;
+  const ShellRun run = RunShell("LC_ALL=" + locale + " '" + program + "' " + args + " 2>&1");
+  EXPECT_EQ(run.status, 0) << run.out;
+  return run.out;
 }
 
 // A save beyond the process's file-size limit (ulimit -f stands for a full
@@ -360,14 +371,9 @@ TEST(ZorvanCalc, SaveBeyondTheFileSizeLimitIsAFailedWrite) {
   const std::string program = std::string(ZORVAN_BIN_DIR) + "/zorvan-calc";
   const std::string command = "ulimit -f 1; exec '" + program + "' --set RichEditObiekt=" + std::string(3000, 'x') +
                               " --save '" + project + "' 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
-  std::string out;
-  char buf[4096];
-  for (std::size_t n; (n = fread(buf, 1, sizeof buf, pipe)) > 0;) out.append(buf, n);
-  const int status = pclose(pipe);
-  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
-  EXPECT_EQ(WEXITSTATUS(status), 2) << out;
+  const ShellRun run = RunShell(command);
+  const std::string& out = run.out;
+  EXPECT_EQ(run.status, 2) << out;
   EXPECT_NE(out.find("Błąd zapisu pliku"), std::string::npos) << out;
   std::ifstream kept(project, std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "poprzedni projekt\n");
@@ -381,16 +387,9 @@ TEST(ZorvanCalc, ResultsThatCannotBeWrittenAreStatus2) {
   const std::string program = std::string(ZORVAN_BIN_DIR) + "/zorvan-calc";
   for (const char* args : {"--tab all", "--help", "--list"}) {
     const std::string command = "exec '" + program + "' " + args + " 2>&1 >/dev/full";
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string err;
-    char buf[4096];
-    for (std::size_t n; (n = fread(buf, 1, sizeof buf, pipe)) > 0;) err.append(buf, n);
-    const int status = pclose(pipe);
-    ASSERT_TRUE(WIFEXITED(status)) << args;
-    EXPECT_EQ(WEXITSTATUS(status), 2) << args << ": " << err;
-    EXPECT_NE(err.find("zorvan-calc: cannot write the results: "), std::string::npos)
-        << args << ": " << err;
+    const ShellRun run = RunShell(command);
+    EXPECT_EQ(run.status, 2) << args << ": " << run.out;
+    EXPECT_NE(run.out.find("zorvan-calc: cannot write the results: "), std::string::npos) << args << ": " << run.out;
   }
 }
 
