@@ -246,14 +246,15 @@ int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     }
     TFormKompensacja& form = *app.FormKompensacja;
     // The message texts are the working window's captions, in the language
-    // applied; the reason follows when there is one.
+    // applied; the file named is the one read or written (the ".ZRV" of the
+    // name given), and the reason follows when there is one.
     std::string reason;
     auto file_error = [&](const forms::Label* message, const std::string& name) {
       err << message->Caption() << ": " << name << (reason.empty() ? "" : ": ") << reason << '\n';
       return 2;
     };
     if (options.project && !LoadProjectFile(app, *options.project, false, &reason))
-      return file_error(app.FormRoboczy->BladOdczytuPliku, *options.project);
+      return file_error(app.FormRoboczy->BladOdczytuPliku, ProjectFileToRead(*options.project));
     for (const Step& step : options.steps) Apply(form, step);
     if (options.list) PrintList(form, out);
 
@@ -273,7 +274,7 @@ int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     }
     out.flush();
     if (options.save && !SaveProjectFile(app, *options.save, &reason))
-      return file_error(app.FormRoboczy->BladZapisuPliku, *options.save);
+      return file_error(app.FormRoboczy->BladZapisuPliku, ProjectFileFor(*options.save));
     if (options.report) {
       // The tab just computed, as the print command recalculates first.
       const report::Report page = report::BuildReport(form, *app.FormRoboczy, tabs.front());

@@ -177,20 +177,20 @@ bool SaveProjectFile(const ProjectWindows& w, const std::string& file_name, std:
 
 std::string ProjectFileFor(const std::string& file_name) { return ProjectPath(file_name, ".ZRV"); }
 
-namespace {
-
 // The file read for `file_name`: a backup (".BAK") as chosen, when the user
 // opens it to go back to it; else the project file the name stands for, as
 // for any other name (a report "proj.pdf" chosen beside it opens the
 // project). Reading the ".ZRV" beside a chosen backup showed the newer
 // version as the older one, and the next save then replaced the backup,
 // the only copy of the older.
-std::string ReadPath(const std::string& file_name) {
+std::string ProjectFileToRead(const std::string& file_name) {
   std::error_code ec;
   if (text::AsciiUpper(ExtractFileExt(file_name)) == ".BAK" && std::filesystem::is_regular_file(file_name, ec))
     return file_name;
   return ProjectPath(file_name, ".ZRV");
 }
+
+namespace {
 
 // The language a start applies: the file named, or with the automatic
 // choice the installed language nearest the system's.
@@ -225,7 +225,7 @@ bool LoadProjectFile(const ProjectWindows& w, const std::string& file_name, bool
   forms::RichEdit& buffer = *w.working.REWeWy;
   buffer.SetLines({});
   {
-    FileSource source(ReadPath(file_name));
+    FileSource source(ProjectFileToRead(file_name));
     std::vector<std::string> lines;
     std::string reason;
     if (!source.IsOpen() || !project::ReadDocument(source, lines, &reason)) {

@@ -90,6 +90,10 @@ bool SaveProjectFile(const ProjectWindows& w, const std::string& file_name, std:
 // than the name the user gave, or another file altogether.
 std::string ProjectFileFor(const std::string& file_name);
 
+// The file LoadProjectFile(w, file_name) reads: a backup (".BAK") as
+// chosen, else the project file the name stands for, as ProjectFileFor.
+std::string ProjectFileToRead(const std::string& file_name);
+
 // Reads the project file `file_name` (extension replaced by ".ZRV") into the
 // inputs, each input's change handler running as typing would. False, with
 // nothing changed and `error` set when given, when the file cannot be read

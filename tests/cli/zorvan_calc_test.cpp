@@ -486,6 +486,7 @@ TEST(ZorvanCalc, UnreadableProjectOrFailedSaveIsStatus2WithTheMessage) {
   std::filesystem::create_directory(saved + ".BAK");
   // A pipe is refused at once, without waiting for a writer.
   const test::Fifo pipe(program.dir.Path("potok.ZRV"));
+  const std::string text_copy = program.dir.Write("tekst.txt", "a project saved under another type\n");
   for (const Case& c : std::vector<Case>{
            {{foreign}, "Błąd odczytu pliku: " + foreign + ": not a project file\n"},
            {{program.dir.Path("brak.ZRV")},
@@ -495,9 +496,12 @@ TEST(ZorvanCalc, UnreadableProjectOrFailedSaveIsStatus2WithTheMessage) {
            {{"--save", missing_dir},
             "Błąd zapisu pliku: " + missing_dir + ": cannot create a file in " + program.dir.Path("brak") +
                 ": No such file or directory\n"},
-           {{"--save", folder}, "Błąd zapisu pliku: " + folder + ": not a regular file: Is a directory\n"},
+           {{"--save", folder}, "Błąd zapisu pliku: " + folder + ".ZRV: not a regular file: Is a directory\n"},
            {{"--save", saved},
-            "Błąd zapisu pliku: " + saved + ": cannot replace the backup " + saved + ".BAK: Is a directory\n"}}) {
+            "Błąd zapisu pliku: " + saved + ".ZRV: cannot replace the backup " + saved + ".BAK: Is a directory\n"},
+           // The file named is the one read: a project is read from the
+           // ".ZRV" of the name given.
+           {{text_copy}, "Błąd odczytu pliku: " + program.dir.Path("tekst.ZRV") + ": No such file or directory\n"}}) {
     const Outcome r = Calc(c.args, program.dir.Dir());
     EXPECT_EQ(r.status, 2) << c.args.back();
     EXPECT_EQ(r.err, c.err);
