@@ -144,6 +144,9 @@ TEST(FrameChecks, RangeEndsPass) {
       // The rotation-held stretch of arm 1 must reach 0.1 m.
       {L, small, {"EditLls=0.05"}, "ls<0.1"},
       {L, small, {"EditLls=0.1"}, nullptr},
+      // At 6 degrees the stretch, rebuilt from its cos and sin parts, comes
+      // out a hair below the 0.1 m typed.
+      {L, small, {"EditLls=0.1", "EditLkat=6"}, nullptr},
       {L, kWorked, {"EditLls=99"}, "ls+0.1>L1"},
       {L, kWorked, {"EditLL2=0.1"}, "lp+0.1>L2"},
       {L, kWorked, {"EditLL2=99"}, nullptr},
@@ -191,6 +194,9 @@ TEST(FrameChecks, RelationsBetweenInputsAndTheRunsTheyLeave) {
       {U, kWorked, {"EditUls=99"}, "L<B+2*ls+0.1"},
       {U, kWorked, {"EditUB=99"}, "L<B+2*ls+0.1"},
       {U, kWorked, {"EditUL=10.3"}, nullptr},
+      // (10.2 - 2) / 2 - 4 is 0.1 m, which comes out a hair below.
+      {U, kWorked, {"EditUL=10.2"}, nullptr},
+      {U, kWorked, {"EditUL=10.19"}, "bb<0.1"},
       // A loop on a tiny pipe with legs shorter than 0.1 m from the fixed points.
       {U, small, {"EditUls=0.04", "EditUB=0.1", "EditUL=0.2"}, "aa<0.1"},
       // Z (ls 4): L must reach 8.1; 8.05 would pass a 0.01 m margin. At
@@ -201,12 +207,18 @@ TEST(FrameChecks, RelationsBetweenInputsAndTheRunsTheyLeave) {
       {Z, kWorked, {"EditZL=8.1"}, "aa<0.1"},
       {Z, kWorked, {"EditZL=8.15"}, "aa<0.1"},
       {Z, kWorked, {"EditZL=8.3"}, nullptr},
+      // 8.2 / 2 - 4 is 0.1 m, which comes out a hair below.
+      {Z, kWorked, {"EditZL=8.2"}, nullptr},
+      {Z, kWorked, {"EditZL=8.19"}, "aa<0.1"},
       {Z, kWorked, {"EditZL=0.1"}, "L>2*ls+0.1"},
       {Z, kWorked, {"EditZls=99"}, "L>2*ls+0.1"},
       // Double Z (ls 4, B 2): each span must exceed 5.01.
       {ZZ, kWorked, {"Edit2ZL1=5.005"}, "L1<B/2+ls+0.1"},
       {ZZ, kWorked, {"Edit2ZL1=5.01"}, "L1<B/2+ls+0.1"},
       {ZZ, kWorked, {"Edit2ZL1=5.05"}, "bb1<0.1"},
+      // 5.1 - 1 - 4 is 0.1 m, which comes out a hair below.
+      {ZZ, kWorked, {"Edit2ZL1=5.1"}, nullptr},
+      {ZZ, kWorked, {"Edit2ZL1=5.09"}, "bb1<0.1"},
       {ZZ, kWorked, {"Edit2ZL1=0.1"}, "L1<B/2+ls+0.1"},
       {ZZ, kWorked, {"Edit2ZB=99"}, "L1<B/2+ls+0.1"},
       {ZZ, kWorked, {"Edit2ZL2=5.005"}, "L2<B/2+ls+0.1"},

@@ -33,8 +33,8 @@ void TFormKompensacja::ObliczeniaKompensacja2Z() {
   }
   const double u = _L1 - _B / 2;  // X of the first loop leg
   const double v = u - _Ls;       // X of the first rotation-held point
-  if (u < 0.1) return ShowCalcError("aa1<0.1");
-  if (v < 0.1) return ShowCalcError("bb1<0.1");
+  if (ShorterThan(u, 0.1)) return ShowCalcError("aa1<0.1");
+  if (ShorterThan(v, 0.1)) return ShowCalcError("bb1<0.1");
 
   double W = 0;
   if (!PipeSection(f, W)) return;

@@ -28,7 +28,7 @@ void TFormKompensacja::ObliczeniaKompensacjaL() {
   const std::string& l1 = LabelL1->Caption();
   if (!ReadInput(f, EditLL1, l1, _L1, kMetres)) return;
   _H = cosinus * _L1;
-  if (_H < 0.1) return ShowCalcError(LabelUH->Caption() + "<0.1m");
+  if (ShorterThan(_H, 0.1)) return ShowCalcError(LabelUH->Caption() + "<0.1m");
   const double xk = sinus * _L1;
 
   const std::string& ls = LabelLs->Caption();
@@ -38,14 +38,14 @@ void TFormKompensacja::ObliczeniaKompensacjaL() {
   hh = cosinus * _Ls;
   const double xs = sinus * _Ls;
   const double arm = std::sqrt(hh * hh + xs * xs);
-  if (arm < 0.1) return ShowCalcError(ls + "<0.1");
+  if (ShorterThan(arm, 0.1)) return ShowCalcError(ls + "<0.1");
   if (!(std::sqrt(_H * _H + xk * xk) > arm + 0.01)) return ShowCalcError(ls + "+0.1>L1");
 
   const std::string& l2 = LabelL2->Caption();
   if (!ReadInput(f, EditLL2, l2, _L2, {0.1, "<0.1", 99, ">99"})) return;
   const std::string& lp = LabelLp->Caption();
   if (!ReadAgainstBore(f, EditLlp, lp, _Lp, kShortMetres, 1.5, "1.5")) return;
-  if (models::BelowComputedLimit(_L2, _Lp + 0.1)) return ShowCalcError(lp + "+0.1>" + l2);
+  if (ShorterThan(_L2, _Lp + 0.1)) return ShowCalcError(lp + "+0.1>" + l2);
 
   double W = 0;
   if (!PipeSection(f, W)) return;

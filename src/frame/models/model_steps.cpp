@@ -22,7 +22,7 @@ std::size_t At(int index) { return static_cast<std::size_t>(index); }
 bool ReadAgainstBore(TFormKompensacja& f, const forms::Edit* edit, const std::string& caption, double& field,
                      const Range& range, double factor, const char* factor_text) {
   if (!ReadInput(f, edit, caption, field, range)) return false;
-  if (BelowComputedLimit(field, factor * f.di)) {
+  if (ShorterThan(field, factor * f.di)) {
     if (!f.FormRoboczy) throw CalcFault{"no message window"};
     return f.ShowCalcError(caption + "<" + factor_text + "*" + f.FormRoboczy->LabelDwew->Caption()), false;
   }

@@ -3,7 +3,6 @@
 // input with its checks, the pipe section and restrained thermal force, the
 // frame's sections, and the result rows every frame tab writes the same way.
 
-#include <cmath>
 #include <string>
 
 #include "calc/form_kompensacja.h"
@@ -16,13 +15,14 @@ namespace zorvan::models {
 // ReadInput, then the clearance against the pipe's bore: a value below
 // factor * di shows caption + "<" + factor + "*" + the caption of the message
 // label "Dwew" (inner diameter).
-// Whether `value`, typed, lies below `limit`, worked out from other inputs
-// (3 Dwew from the pipe, lp + 0.1 from another input). "Below" is plain
-// "<", so a value typed as the limit itself passes; the limit's binary
-// value may come out a hair above the typed one's (3 x 0.5816 m against
-// 1.7448 m), which a margin of a millionth of a micrometre per metre
-// absorbs.
-inline bool BelowComputedLimit(double value, double limit) { return value < limit - 1e-12 * std::abs(limit); }
+// Whether the length `value` is shorter than the length `limit`, both in
+// metres, where either is worked out from typed lengths (3 Dwew from the
+// pipe, lp + 0.1, the run L / 2 - ls). "Below" is plain "<", so a length
+// typed as its limit passes; but 3 x 0.5816 comes out a hair above 1.7448,
+// and 8.2 / 2 - 4 a hair below 0.1. A nanometre absorbs that rounding (a
+// few units in the last place of lengths up to 99 m) and no length an
+// engineer can mean.
+inline bool ShorterThan(double value, double limit) { return value < limit - 1e-9; }
 
 bool ReadAgainstBore(TFormKompensacja& f, const forms::Edit* edit, const std::string& caption, double& field,
                      const Range& range, double factor, const char* factor_text);

@@ -26,8 +26,8 @@ void TFormKompensacja::ObliczeniaKompensacjaU() {
   if (!(_L > 2 * _Ls + _B + 0.01)) return ShowCalcError(l + "<=" + b + "+2*" + ls + "+0.1");
   const double a = (_L - _B) / 2;  // fixed point to loop leg
   const double run = a - _Ls;      // fixed point to the rotation-held point
-  if (a < 0.1) return ShowCalcError("aa<0.1");
-  if (run < 0.1) return ShowCalcError("bb<0.1");
+  if (ShorterThan(a, 0.1)) return ShowCalcError("aa<0.1");
+  if (ShorterThan(run, 0.1)) return ShowCalcError("bb<0.1");
 
   double W = 0;
   if (!PipeSection(f, W)) return;

@@ -23,7 +23,7 @@ void TFormKompensacja::ObliczeniaKompensacjaZ() {
   if (!ReadInput(f, EditZL, l, _L, kMetres)) return;
   if (_L < 2 * _Ls + 0.1) return ShowCalcError(l + ">2*" + ls + "+0.1");
   const double m = _L / 2 - _Ls;  // fixed point to the rotation-held point
-  if (m < 0.1) return ShowCalcError("aa<0.1");
+  if (ShorterThan(m, 0.1)) return ShowCalcError("aa<0.1");
 
   double W = 0;
   if (!PipeSection(f, W)) return;
