@@ -1,6 +1,7 @@
 #include "localisation/language.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "platform/files.h"
 #include "platform/locales.h"
@@ -158,18 +159,26 @@ bool LanguageState::AppendMissingKey(const std::string& name, const Str64& key,
   const auto path = LanguageFilePath(program_directory_, name);
   if (!path) return false;
   if (keys_file_ != *path) {
-    std::vector<LanguageRecord> records;
-    keys_file_.clear();
-    file_keys_.clear();
-    if (!ReadLanguageFile(*path, records)) return false;
-    // Only a file that begins as the program's language files do is
-    // completed. Any other file of such a name (a translator's text form
-    // saved under it) is read as records, but records appended would
-    // overwrite its broken tail, a part of the translator's work.
-    if (records.empty() || !IsLanguageHeader(records.front())) return false;
-    for (auto& r : records) file_keys_.insert(std::move(r.key));
+    // Judged once per file and load: a file that cannot be read (more
+    // records than a language file holds) would otherwise be read whole
+    // again for every text missing from it.
     keys_file_ = *path;
+    file_keys_.clear();
+    keys_appendable_ = false;
+    std::vector<LanguageRecord> records;
+    if (!ReadLanguageFile(*path, records)) return false;
+    // Only a file that begins as the program's language files do, or an
+    // empty one (a new language), is completed. Any other file of such a
+    // name (a translator's text form saved under it) is read as records,
+    // but records appended would overwrite its broken tail, a part of the
+    // translator's work.
+    std::error_code ec;
+    const bool empty = records.empty() && std::filesystem::file_size(*path, ec) == 0 && !ec;
+    if (!empty && (records.empty() || !IsLanguageHeader(records.front()))) return false;
+    for (auto& r : records) file_keys_.insert(std::move(r.key));
+    keys_appendable_ = true;
   }
+  if (!keys_appendable_) return false;
   if (file_keys_.contains(key)) return true;
   if (!AppendLanguageRecord(*path, {key, {}, ToLanguageKey(comment)})) return false;
   file_keys_.insert(key);

@@ -129,8 +129,8 @@ class LanguageState {
   // to 64) to the language file `name`, unless the file already holds that
   // key. True when the key is blank (nothing written) or present or written;
   // false when the file is not a language file of the program directory,
-  // does not begin with the KEY, Comments record (it is then only read), or
-  // cannot be read or written (a read-only file, for one).
+  // is neither empty nor begins with the KEY, Comments record (it is then
+  // only read), or cannot be read or written (a read-only file, for one).
   bool AppendMissingKey(const std::string& name, const Str64& key, std::string_view comment);
 
  private:
@@ -145,6 +145,8 @@ class LanguageState {
   // each of them. Read again after a load, or for another file.
   std::string keys_file_;
   std::unordered_set<Str64> file_keys_;
+  // Whether keys_file_ may be completed (see AppendMissingKey).
+  bool keys_appendable_ = false;
 };
 
 }  // namespace zorvan

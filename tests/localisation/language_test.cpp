@@ -193,6 +193,19 @@ TEST(LoadLanguageFile, AFileWithoutTheKeyRecordIsNeverAppendedTo) {
   }
   EXPECT_EQ(dir.Read("ZORVANL.FRA"), text);
   EXPECT_EQ(dir.Read("ZORVANL.XYZ"), records);
+  // A text shorter than one record is no exception; an empty file, a new
+  // language, collects the keys as they are met.
+  dir.Write("ZORVANL.SHO", "Plik\tFichier\n");
+  dir.Write("ZORVANL.CSY", "");
+  for (const char* name : {"ZORVANL.SHO", "ZORVANL.CSY"}) {
+    state.LoadLanguageFile(name);
+    std::string result;
+    state.TranslateControlText("Nowy", result, "X");
+  }
+  EXPECT_EQ(dir.Read("ZORVANL.SHO"), "Plik\tFichier\n");
+  const auto added = Records(dir, "ZORVANL.CSY");
+  ASSERT_EQ(added.size(), 1u);
+  EXPECT_EQ(added[0].key, "Nowy");
 }
 
 TEST(LanguageState, StartUp) {
