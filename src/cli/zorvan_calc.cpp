@@ -253,8 +253,16 @@ int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostrea
       err << message->Caption() << ": " << name << (reason.empty() ? "" : ": ") << reason << '\n';
       return 2;
     };
-    if (options.project && !LoadProjectFile(app, *options.project, false, &reason))
-      return file_error(app.FormRoboczy->BladOdczytuPliku, ProjectFileToRead(*options.project));
+    if (options.project) {
+      if (!LoadProjectFile(app, *options.project, false, &reason))
+        return file_error(app.FormRoboczy->BladOdczytuPliku, ProjectFileToRead(*options.project));
+      // Read as the window's Open reads it, which leaves the user's
+      // language settings alone; the calculator has none of its own, so a
+      // project saved again keeps the file's: its automatic choice, and the
+      // language of its texts unless --lang put another into effect.
+      app.FormWyborJezyka->CheckBoxJezykSystemuOperacyjnego->SetChecked(app.Saved.AutomaticLanguage);
+      if (!options.lang) app.language.NameLoadedLanguageFile(app.Saved.LanguageFile);
+    }
     for (const Step& step : options.steps) Apply(form, step);
     if (options.list) PrintList(form, out);
 

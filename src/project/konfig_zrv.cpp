@@ -259,8 +259,8 @@ bool LoadProjectFile(const ProjectWindows& w, const std::string& file_name, bool
     // window's, and the next start would look for them in vain; its choice
     // of the automatic language would become the user's too. Its language
     // is kept as that of its texts (saved.LanguageFile below).
+    const bool automatic = text::Trim(line(3)) == "YESAUTO";
     if (at_startup) {
-      const bool automatic = text::Trim(line(3)) == "YESAUTO";
       w.language_dialog.CheckBoxJezykSystemuOperacyjnego->SetChecked(automatic);
       language.NameLoadedLanguageFile(line(4));
       StartupLanguage(language, automatic, line(4));
@@ -270,6 +270,7 @@ bool LoadProjectFile(const ProjectWindows& w, const std::string& file_name, bool
     ArgumentLanguage(language, w.arguments);
     edit("EditLokalizacja").SetText(line(5));
     saved.LanguageFile = line(4);
+    saved.AutomaticLanguage = automatic;
     // Only a state file that names no list at all (the one shipped, or one
     // written before the lists were filled) leaves the lists their own
     // choice; one that names a material and leaves the compensator blank

@@ -33,6 +33,8 @@ struct SavedSelections {
   std::string CompensatorText;
   // The language file the texts were written in: the file's language line.
   std::string LanguageFile;
+  // The file's automatic-language choice (its line 3).
+  bool AutomaticLanguage = false;
   // Whether a blank text keeps the list's own choice: so before any file is
   // read and for a state file read at the start that names no list at all
   // (the one shipped; the lists then hold the program's first choice), not

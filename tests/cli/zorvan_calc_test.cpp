@@ -12,6 +12,9 @@
 #include <sstream>
 
 #include "cli/run_calc.h"
+#include "platform/byte_source.h"
+#include "project/rtf.h"
+#include "project/text_document.h"
 #include "support/fifo.h"
 #include "support/shipped_copy.h"
 #include "support/temp_dir.h"
@@ -467,6 +470,38 @@ TEST(ZorvanCalc, ProjectsAreLoadedComputedAndSaved) {
   const Outcome active = Calc({"--lang", "ZORVANL.ENU", "--set", "EditML=20", saved}, program.dir.Dir());
   EXPECT_EQ(active.status, 0) << active.err;
   EXPECT_NE(active.out.find("[Bellows compensator]"), std::string::npos) << active.out;
+}
+
+// The calculator has no language settings of its own: a project read and
+// saved again keeps its automatic choice and, unless --lang puts another
+// into effect, its language.
+TEST(ZorvanCalc, AProjectSavedAgainKeepsItsLanguageSettings) {
+  test::ShippedCopy program;
+  const std::string path = program.dir.Path("niemiecki.ZRV");
+  const auto lines = [&path] {
+    FileSource source(path);
+    std::vector<std::string> read;
+    EXPECT_TRUE(source.IsOpen() && project::ReadDocument(source, read)) << path;
+    return read;
+  };
+  ASSERT_EQ(Calc({"--lang", "ZORVANL.DEU", "--pick", "ComboBoxMaterial=2", "--save", path}, program.dir.Dir()).status,
+            0);
+  std::vector<std::string> written = lines();
+  ASSERT_EQ(written.at(4), "ZORVANL.DEU");
+  written[3] = "NO_AUTO";
+  program.dir.Write("niemiecki.ZRV", project::WriteRtfDocument(written));
+
+  // Read in Polish, the German texts name no item: the tab stops (status 1),
+  // and the project is saved all the same.
+  ASSERT_EQ(Calc({path, "--set", "EditTemperaturaTechnologiczna=120", "--save", path}, program.dir.Dir()).status, 1);
+  written = lines();
+  EXPECT_EQ(written.at(3), "NO_AUTO");
+  EXPECT_EQ(written.at(4), "ZORVANL.DEU");
+  EXPECT_EQ(written.at(9), "120");
+  ASSERT_EQ(Calc({"--lang", "ZORVANL.ENU", path, "--save", path}, program.dir.Dir()).status, 1);
+  written = lines();
+  EXPECT_EQ(written.at(3), "NO_AUTO");
+  EXPECT_EQ(written.at(4), "ZORVANL.ENU");
 }
 
 // The message text, the name as given, and the system's reason.
