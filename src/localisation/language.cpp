@@ -175,6 +175,12 @@ bool LanguageState::AppendMissingKey(const std::string& name, const Str64& key,
     std::error_code ec;
     const bool empty = records.empty() && std::filesystem::file_size(*path, ec) == 0 && !ec;
     if (!empty && (records.empty() || !IsLanguageHeader(records.front()))) return false;
+    // A new language's file begins as every language file does: the KEY,
+    // Comments record and the language's name, left for the translator to
+    // fill in, so that it converts to text and is completed again later.
+    if (empty && !(AppendLanguageRecord(*path, {"KEY", {}, "Comments"}) &&
+                   AppendLanguageRecord(*path, {"Polski", {}, "language title"})))
+      return false;
     for (auto& r : records) file_keys_.insert(std::move(r.key));
     keys_appendable_ = true;
   }

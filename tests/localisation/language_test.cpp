@@ -203,9 +203,18 @@ TEST(LoadLanguageFile, AFileWithoutTheKeyRecordIsNeverAppendedTo) {
     state.TranslateControlText("Nowy", result, "X");
   }
   EXPECT_EQ(dir.Read("ZORVANL.SHO"), "Plik\tFichier\n");
+  // It begins as every language file does, its language's name left for
+  // the translator, and is completed again at the next load.
   const auto added = Records(dir, "ZORVANL.CSY");
-  ASSERT_EQ(added.size(), 1u);
-  EXPECT_EQ(added[0].key, "Nowy");
+  ASSERT_EQ(added.size(), 3u);
+  EXPECT_TRUE(IsLanguageHeader(added[0]));
+  EXPECT_EQ(added[1].key, "Polski");
+  EXPECT_TRUE(added[1].translation.empty());
+  EXPECT_EQ(added[2].key, "Nowy");
+  state.LoadLanguageFile("ZORVANL.CSY");
+  std::string result;
+  state.TranslateControlText("Drugi", result, "X");
+  EXPECT_EQ(Records(dir, "ZORVANL.CSY").size(), 4u);
 }
 
 TEST(LanguageState, StartUp) {
