@@ -1,3 +1,4 @@
+#include <csignal>
 #include <exception>
 #include <iostream>
 
@@ -6,6 +7,9 @@
 
 int main(int argc, char** argv) {
   zorvan::platform::FailWritesBeyondTheSizeLimit();
+  // A reader gone from the output pipe (| head) fails the write instead of
+  // ending the program before its --save and --report are done.
+  std::signal(SIGPIPE, SIG_IGN);
   try {
     const int status = zorvan::cli::RunCalc(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
     return zorvan::cli::FinishOutput(status, std::cout, std::cerr, "zorvan-calc");

@@ -17,6 +17,10 @@
 namespace zorvan::cli {
 namespace {
 
+// The language file of the windows' design language, whose texts the lists
+// hold when no language was applied.
+constexpr const char* kDesignLanguageFile = "ZORVANL.PLK";
+
 const char* const kUsage =
     "usage: zorvan-calc [--catalogue FILE] [--lang ZORVANL.XXX] [--echo] [--tab N|all] [--pick LIST=INDEX]... "
     "[--set NAME=TEXT]... [--list] [--save FILE] [--report FILE.pdf] [PROJECT]\n"
@@ -51,7 +55,8 @@ const char* const kHelp =
     "the warnings raised.\n"
     "\n"
     "Exit status: 0 when no computed tab stopped at a check, 1 when one did, 2 for a usage error, a\n"
-    "catalogue, language or project file that cannot be read, or a save that failed. With --report:\n"
+    "catalogue, language or project file that cannot be read, a save that failed, or results that\n"
+    "could not be written to standard output (a full disk, a closed pipe). With --report:\n"
     "1 when the tab has no valid result (its message on standard error), 2 when the report cannot be\n"
     "made or written (\"Błąd wydruku!\" and the reason); in both cases nothing is written, and a file\n"
     "already under the name is left as it was.\n";
@@ -261,7 +266,6 @@ int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostrea
       // project saved again keeps the file's: its automatic choice, and the
       // language of its texts unless --lang put another into effect.
       app.FormWyborJezyka->CheckBoxJezykSystemuOperacyjnego->SetChecked(app.Saved.AutomaticLanguage);
-      if (!options.lang) app.language.NameLoadedLanguageFile(app.Saved.LanguageFile);
     }
     for (const Step& step : options.steps) Apply(form, step);
     if (options.list) PrintList(form, out);
@@ -281,6 +285,19 @@ int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostrea
             << ": FEM: " << form.LastFaultReason << '\n';
     }
     out.flush();
+    if (options.save && options.project && !options.lang) {
+      // The language line names the language of the list texts saved.
+      // Without --lang the lists hold the catalogue's own names, those of
+      // the design language: a list text saved as it was read is in the
+      // file's language, one picked here in the design language.
+      const std::vector<std::string> lines = ProjectLines(app);
+      const auto as_read = [](const std::string& saved, const std::string& read) {
+        return saved == read || (IsBlankListText(saved) && IsBlankListText(read));
+      };
+      const bool texts_read = as_read(lines[6], app.Saved.MaterialText) && as_read(lines[7], app.Saved.PipeText) &&
+                              as_read(lines[24], app.Saved.CompensatorText);
+      app.language.NameLoadedLanguageFile(texts_read ? app.Saved.LanguageFile : kDesignLanguageFile);
+    }
     if (options.save && !SaveProjectFile(app, *options.save, &reason))
       return file_error(app.FormRoboczy->BladZapisuPliku, ProjectFileFor(*options.save));
     if (options.report) {

@@ -60,8 +60,9 @@ int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostrea
             const std::string& program_directory = {}, const ReportWriter& report_writer = {});
 
 // The exit status once the results are written out: `status`, or 2 with a
-// message on `err` when `out` could not take them (a full disk, a closed
-// pipe), so that a script never takes an empty results file for success.
+// message on `err` when `out` could not take them (a full disk; a closed
+// pipe, where SIGPIPE is ignored as the programs do), so that a script
+// never takes an empty results file for success.
 int FinishOutput(int status, std::ostream& out, std::ostream& err, const char* program);
 
 }  // namespace zorvan::cli

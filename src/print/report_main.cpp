@@ -3,6 +3,7 @@
 // of the tab as a PDF file, without a display.
 
 #include <QGuiApplication>
+#include <csignal>
 #include <exception>
 #include <iostream>
 
@@ -12,6 +13,9 @@
 
 int main(int argc, char** argv) {
   zorvan::platform::FailWritesBeyondTheSizeLimit();
+  // A reader gone from the output pipe (| head) fails the write instead of
+  // ending the program before its --save and --report are done.
+  std::signal(SIGPIPE, SIG_IGN);
   // The page needs fonts, not a screen: without a platform named by the
   // user, Qt's offscreen one, so that the program runs where there is no
   // display (a build machine, a script on a server).

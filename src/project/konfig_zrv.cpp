@@ -184,9 +184,13 @@ std::string ProjectFileFor(const std::string& file_name) { return ProjectPath(fi
 // version as the older one, and the next save then replaced the backup,
 // the only copy of the older.
 std::string ProjectFileToRead(const std::string& file_name) {
-  std::error_code ec;
-  if (text::AsciiUpper(ExtractFileExt(file_name)) == ".BAK" && std::filesystem::is_regular_file(file_name, ec))
-    return file_name;
+  // The backup is found as every file is, without regard to case: "proj.bak"
+  // typed for PROJ.BAK must not open the newer project instead.
+  if (text::AsciiUpper(ExtractFileExt(file_name)) == ".BAK") {
+    std::error_code ec;
+    if (const std::string backup = ResolvePath(file_name); std::filesystem::is_regular_file(backup, ec))
+      return backup;
+  }
   return ProjectPath(file_name, ".ZRV");
 }
 

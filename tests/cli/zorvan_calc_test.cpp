@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -396,6 +400,32 @@ TEST(ZorvanCalc, ResultsThatCannotBeWrittenAreStatus2) {
   }
 }
 
+// A reader gone from the output pipe (| head) does not end the program
+// before its save: the save is made, and the lost results are status 2.
+TEST(ZorvanCalc, AClosedOutputPipeStillSavesAndIsStatus2) {
+  test::TempDir dir;
+  const std::string program = std::string(ZORVAN_BIN_DIR) + "/zorvan-calc";
+  const std::string saved = dir.Path("zapis");
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  ::close(ends[0]);  // no reader at all: every write to the pipe fails
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::dup2(ends[1], STDOUT_FILENO);
+    const int null = ::open("/dev/null", O_WRONLY);
+    ::dup2(null, STDERR_FILENO);
+    ::execl(program.c_str(), program.c_str(), "--tab", "all", "--save", saved.c_str(), static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ::close(ends[1]);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+  EXPECT_EQ(WEXITSTATUS(status), 2);
+  EXPECT_TRUE(std::filesystem::exists(saved + ".ZRV"));
+}
+
 // The program itself, started from its directory beside the shipped catalogue.
 TEST(ZorvanCalc, ShippedProgramRunsOnTheShippedCatalogue) {
   const std::string out = RunShippedProgram("pl_PL.UTF-8", "--tab all");
@@ -478,10 +508,11 @@ TEST(ZorvanCalc, ProjectsAreLoadedComputedAndSaved) {
 TEST(ZorvanCalc, AProjectSavedAgainKeepsItsLanguageSettings) {
   test::ShippedCopy program;
   const std::string path = program.dir.Path("niemiecki.ZRV");
-  const auto lines = [&path] {
-    FileSource source(path);
+  const auto lines = [&path](const std::string& file = {}) {
+    const std::string& name = file.empty() ? path : file;
+    FileSource source(name);
     std::vector<std::string> read;
-    EXPECT_TRUE(source.IsOpen() && project::ReadDocument(source, read)) << path;
+    EXPECT_TRUE(source.IsOpen() && project::ReadDocument(source, read)) << name;
     return read;
   };
   ASSERT_EQ(Calc({"--lang", "ZORVANL.DEU", "--pick", "ComboBoxMaterial=2", "--save", path}, program.dir.Dir()).status,
@@ -498,6 +529,14 @@ TEST(ZorvanCalc, AProjectSavedAgainKeepsItsLanguageSettings) {
   EXPECT_EQ(written.at(3), "NO_AUTO");
   EXPECT_EQ(written.at(4), "ZORVANL.DEU");
   EXPECT_EQ(written.at(9), "120");
+  // A material picked here is named in the design language, and so is the
+  // file's language then.
+  const std::string copy = program.dir.Path("wybrany.ZRV");
+  ASSERT_EQ(Calc({path, "--pick", "ComboBoxMaterial=0", "--save", copy}, program.dir.Dir()).status, 0);
+  const std::vector<std::string> picked = lines(copy);
+  EXPECT_EQ(picked.at(3), "NO_AUTO");
+  EXPECT_EQ(picked.at(4), "ZORVANL.PLK");
+  EXPECT_EQ(picked.at(6).rfind("Stal węglowa P235GH:", 0), 0u) << picked.at(6);
   ASSERT_EQ(Calc({"--lang", "ZORVANL.ENU", path, "--save", path}, program.dir.Dir()).status, 1);
   written = lines();
   EXPECT_EQ(written.at(3), "NO_AUTO");

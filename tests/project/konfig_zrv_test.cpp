@@ -249,6 +249,10 @@ TEST(ProjectFile, SecondSaveKeepsTheFirstAsBAK) {
   // neither version is lost.
   ASSERT_TRUE(LoadProjectFile(*app, program.dir.Path("proj.BAK"), false));
   EXPECT_EQ(app->FormKompensacja->EditWykonal->Text(), "drugi");
+  // Typed in another case, the backup is still the one read.
+  app->FormKompensacja->EditWykonal->SetText("");
+  ASSERT_TRUE(LoadProjectFile(*app, program.dir.Path("proj.bak"), false));
+  EXPECT_EQ(app->FormKompensacja->EditWykonal->Text(), "drugi");
   ASSERT_TRUE(SaveProjectFile(*app, program.dir.Path("proj.BAK")));
   EXPECT_EQ(FileLines(path)[2], "drugi");
   EXPECT_EQ(FileLines(program.dir.Path("proj.BAK"))[2], "trzeci");
