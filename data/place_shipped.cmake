@@ -35,6 +35,9 @@ zorvan_same_file("${FROM}" "${RECORD}" recorded)
 if(NOT EXISTS "${TO}" OR as_placed OR as_shipped)
   if(NOT as_shipped)
     zorvan_place("${FROM}" "${TO}")
+  else()
+    # The one shipped, left by an older install that kept its copy's mode.
+    file(CHMOD "${TO}" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
   endif()
   # A .new left from an earlier version is no longer the one shipped.
   file(REMOVE "${TO}.new")

@@ -289,14 +289,13 @@ int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostrea
       // The language line names the language of the list texts saved.
       // Without --lang the lists hold the catalogue's own names, those of
       // the design language: a list text saved as it was read is in the
-      // file's language, one picked here in the design language.
-      const std::vector<std::string> lines = ProjectLines(app);
-      const auto as_read = [](const std::string& saved, const std::string& read) {
-        return saved == read || (IsBlankListText(saved) && IsBlankListText(read));
-      };
-      const bool texts_read = as_read(lines[6], app.Saved.MaterialText) && as_read(lines[7], app.Saved.PipeText) &&
-                              as_read(lines[24], app.Saved.CompensatorText);
-      app.language.NameLoadedLanguageFile(texts_read ? app.Saved.LanguageFile : kDesignLanguageFile);
+      // file's language, one picked here in the design language. Where
+      // they mix, the material's decides: the lists below it are built
+      // from it, and a start that finds it keeps it.
+      const std::string material = ProjectLines(app)[6];
+      const bool as_read = material == app.Saved.MaterialText ||
+                           (IsBlankListText(material) && IsBlankListText(app.Saved.MaterialText));
+      app.language.NameLoadedLanguageFile(as_read ? app.Saved.LanguageFile : kDesignLanguageFile);
     }
     if (options.save && !SaveProjectFile(app, *options.save, &reason))
       return file_error(app.FormRoboczy->BladZapisuPliku, ProjectFileFor(*options.save));

@@ -178,9 +178,10 @@ bool LanguageState::AppendMissingKey(const std::string& name, const Str64& key,
     // A new language's file begins as every language file does: the KEY,
     // Comments record and the language's name, left for the translator to
     // fill in, so that it converts to text and is completed again later.
-    if (empty && !(AppendLanguageRecord(*path, {"KEY", {}, "Comments"}) &&
-                   AppendLanguageRecord(*path, {"Polski", {}, "language title"})))
-      return false;
+    // The name follows also where only the first record got written (a
+    // full disk), before any key takes its place.
+    if (empty && !AppendLanguageRecord(*path, {"KEY", {}, "Comments"})) return false;
+    if (records.size() < 2 && !AppendLanguageRecord(*path, {"Polski", {}, "language title"})) return false;
     for (auto& r : records) file_keys_.insert(std::move(r.key));
     keys_appendable_ = true;
   }

@@ -215,6 +215,15 @@ TEST(LoadLanguageFile, AFileWithoutTheKeyRecordIsNeverAppendedTo) {
   std::string result;
   state.TranslateControlText("Drugi", result, "X");
   EXPECT_EQ(Records(dir, "ZORVANL.CSY").size(), 4u);
+  // A file that got only its first record (the disk full at the second)
+  // gets the language's name before the first key.
+  dir.Write("ZORVANL.PAR", EncodeLanguageRecord({"KEY", {}, "Comments"}));
+  state.LoadLanguageFile("ZORVANL.PAR");
+  state.TranslateControlText("Nowy", result, "X");
+  const auto mended = Records(dir, "ZORVANL.PAR");
+  ASSERT_EQ(mended.size(), 3u);
+  EXPECT_EQ(mended[1].key, "Polski");
+  EXPECT_EQ(mended[2].key, "Nowy");
 }
 
 TEST(LanguageState, StartUp) {
