@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "platform/byte_source.h"
 #include "platform/files.h"
 #include "platform/locales.h"
 #include "text/chars.h"
@@ -42,8 +43,8 @@ LanguageState::LanguageState(std::string program_directory, std::string_view exe
 }
 
 std::string LanguageState::LanguageFileForNextStart() const {
-  return !LanguageFileExists(LoadedLanguageFile) && LanguageFileExists(named_before_missing_) ? named_before_missing_
-                                                                                              : LoadedLanguageFile;
+  const bool unusable = loaded_file_failed_ || !LanguageFileExists(LoadedLanguageFile);
+  return unusable && LanguageFileExists(named_before_missing_) ? named_before_missing_ : LoadedLanguageFile;
 }
 
 std::string LanguageState::InstalledLanguageNear(std::int32_t lcid, const std::string& ext) const {
@@ -70,9 +71,11 @@ std::string LanguageState::InstalledLanguageNear(std::int32_t lcid, const std::s
 }
 
 void LanguageState::NameLoadedLanguageFile(const std::string& name) {
-  // A name with no file keeps the one named before it for the next start.
-  if (LanguageFileExists(LoadedLanguageFile)) named_before_missing_ = LoadedLanguageFile;
+  // A name with no file, or whose file could not be read, keeps the one
+  // named before it for the next start.
+  if (!loaded_file_failed_ && LanguageFileExists(LoadedLanguageFile)) named_before_missing_ = LoadedLanguageFile;
   LoadedLanguageFile = name;
+  loaded_file_failed_ = false;
 }
 
 bool LanguageState::LoadLanguageFile(const std::string& name) {
@@ -90,7 +93,16 @@ bool LanguageState::LoadLanguageFile(const std::string& name) {
   TranslationTable.reserve(records.size());
   for (auto& r : records) TranslationTable.push_back({std::move(r.key), text::Utf16ToUtf8(r.translation)});
   if (!ok) LoadError = name + ": " + LoadError;
+  loaded_file_failed_ = !ok;
   return ok;
+}
+
+bool LanguageState::LanguageFileLoadable(const std::string& name) const {
+  const auto path = LanguageFilePath(program_directory_, name);
+  if (!path) return false;
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(*path, ec);
+  return !ec && size <= kMaxLanguageRecords * kLanguageRecordSize && FileSource(*path).IsOpen();
 }
 
 std::string LanguageState::LoadedLanguageTag() const {

@@ -98,12 +98,15 @@ class LanguageState {
 
   // Whether `name` names an existing language file in the program directory.
   bool LanguageFileExists(const std::string& name) const;
+  // Whether it also can be loaded, as far as can be told without reading
+  // it: it opens, and holds no more records than a language file may.
+  bool LanguageFileLoadable(const std::string& name) const;
   // Makes `name` the loaded language file, as a load or a project file read
   // names it.
   void NameLoadedLanguageFile(const std::string& name);
   // The language file the state file names for the next start: the one
-  // last loaded or read from a file; but where that one does not exist and
-  // the one named before it does, that one. A mistyped language on the
+  // last loaded or read from a file; but where that one does not exist or
+  // could not be loaded and the one named before it does, that one. A mistyped language on the
   // command line ("zorvanfix xyz") must not stop every later start.
   std::string LanguageFileForNextStart() const;
   // The installed language nearest to the system's locale `lcid`, whose
@@ -147,6 +150,8 @@ class LanguageState {
   std::unordered_set<Str64> file_keys_;
   // Whether keys_file_ may be completed (see AppendMissingKey).
   bool keys_appendable_ = false;
+  // Whether LoadedLanguageFile is there but could not be loaded.
+  bool loaded_file_failed_ = false;
 };
 
 }  // namespace zorvan

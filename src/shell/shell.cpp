@@ -446,7 +446,7 @@ void Shell::ApplicationEventsIdle() {
   // Finding the texts read puts their language into effect for a moment;
   // where the language asked for cannot be loaded after it, that one would
   // stay, a language nobody asked for.
-  if ((!picks || TextReadUnfound(*picks)) && language.LanguageFileExists(language.LanguageFileToApply)) {
+  if ((!picks || TextReadUnfound(*picks)) && language.LanguageFileLoadable(language.LanguageFileToApply)) {
     if (std::optional<ListPicks> found = PicksOfTextsRead())
       picks = found;
     else if (text::EqualNoCase(app_.Saved.LanguageFile, language.LanguageFileToApply))

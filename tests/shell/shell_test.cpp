@@ -970,6 +970,33 @@ TEST(Idle, ALanguageFileThatCannotBeReadIsToldAndTheListsAreFilled) {
   EXPECT_FALSE(p.app->language.LanguagePending);
 }
 
+// Nor does such a file stay the language of the next start, and a start on
+// it stays in the design language, though finding a state file's English
+// texts puts English into effect for a moment.
+TEST(Idle, ALanguageFileThatCannotBeReadIsNotTheNextStartsLanguage) {
+  Program p;
+  InDirectory here(p.dir.Dir());
+  p.Start(true);
+  p.ApplyAtIdle("ZORVANL.ENU");
+  p.main->ComboBoxMaterial->UserSelect(1);
+  ASSERT_TRUE(p.shell->SaveState());
+  p.dir.Write("ZORVANL.DEU", std::string((kMaxLanguageRecords + 1) * kLanguageRecordSize, ' '));
+
+  // Chosen in the language dialog: the window stays English, and so does
+  // the next start.
+  p.ApplyAtIdle("ZORVANL.DEU");
+  EXPECT_EQ(p.ui.log, Log{"message Error reading the file: ZORVANL.DEU"});
+  EXPECT_EQ(p.app->language.LanguageFileForNextStart(), "ZORVANL.ENU");
+
+  // Asked for at a start on the English state file: Polish, as designed.
+  p.ui.log.clear();
+  p.Start(true);
+  p.ApplyAtIdle("ZORVANL.DEU");
+  EXPECT_EQ(p.ui.log, Log{"message Błąd odczytu pliku: ZORVANL.DEU"});
+  EXPECT_EQ(p.main->PageControl->Pages()[0]->Caption(), "Kompensacja L");
+  EXPECT_EQ(p.app->language.LanguageFileForNextStart(), "ZORVANL.ENU");
+}
+
 // The error label's caption is the calculation's message, no text of the
 // design: a start on inputs the calculation refuses adds no key to the
 // language file, and the message comes back in the language applied.
