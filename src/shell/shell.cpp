@@ -464,8 +464,10 @@ void Shell::ApplicationEventsIdle() {
   if (unreadable && !app_.ListsFilled()) {
     app_.FillListsUntranslated();
     // The lists now hold the design language's names, which the state file
-    // must name as the language of the texts it saves.
-    language.NameLoadedLanguageFile(std::string(kDesignLanguageFile));
+    // must name as the language of the texts it saves, where that file is
+    // installed (a next start must not end on a missing one).
+    if (language.LanguageFileExists(std::string(kDesignLanguageFile)))
+      language.NameLoadedLanguageFile(std::string(kDesignLanguageFile));
   }
   SelectSavedSelections(picks);
   language.LanguagePending = false;
