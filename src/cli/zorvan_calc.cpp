@@ -17,6 +17,10 @@
 namespace zorvan::cli {
 namespace {
 
+// The language file of the windows' design language, whose texts the lists
+// hold when no language was applied.
+constexpr const char* kDesignLanguageFile = "ZORVANL.PLK";
+
 const char* const kUsage =
     "usage: zorvan-calc [--catalogue FILE] [--lang ZORVANL.XXX] [--echo] [--tab N|all] [--pick LIST=INDEX]... "
     "[--set NAME=TEXT]... [--list] [--save FILE] [--report FILE.pdf] [PROJECT]\n"
@@ -291,7 +295,7 @@ int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostrea
       const std::string material = ProjectLines(app)[6];
       const bool as_read = material == app.Saved.MaterialText ||
                            (IsBlankListText(material) && IsBlankListText(app.Saved.MaterialText));
-      app.language.NameLoadedLanguageFile(as_read ? app.Saved.LanguageFile : std::string(kDesignLanguageFile));
+      app.language.NameLoadedLanguageFile(as_read ? app.Saved.LanguageFile : kDesignLanguageFile);
     }
     if (options.save && !SaveProjectFile(app, *options.save, &reason))
       return file_error(app.FormRoboczy->BladZapisuPliku, ProjectFileFor(*options.save));

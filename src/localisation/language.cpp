@@ -105,15 +105,10 @@ bool LanguageState::LanguageFileLoadable(const std::string& name) const {
   return !ec && size <= kMaxLanguageRecords * kLanguageRecordSize && FileSource(*path).IsOpen();
 }
 
-std::string LanguageState::LanguageFileInEffect() const {
-  return loaded_file_failed_ ? named_before_missing_ : LoadedLanguageFile;
-}
-
 std::string LanguageState::LoadedLanguageTag() const {
-  const std::string file = LanguageFileInEffect();
-  const std::size_t dot = file.rfind('.');
+  const std::size_t dot = LoadedLanguageFile.rfind('.');
   if (dot == std::string::npos) return {};
-  const std::string ext = text::AsciiUpper(file.substr(dot + 1));
+  const std::string ext = text::AsciiUpper(LoadedLanguageFile.substr(dot + 1));
   for (const platform::LocaleInfo& l : platform::SupportedLocales())
     if (l.abbreviation == ext) return std::string(l.tag);
   return {};

@@ -41,11 +41,6 @@ struct SystemLanguage {
 SystemLanguage FindSystemLanguage(std::int32_t lcid);
 SystemLanguage FindSystemLanguage();
 
-// The language file of the windows' design language, Polish: the one whose
-// texts the windows and the catalogue's lists show when no language file
-// was applied.
-inline constexpr std::string_view kDesignLanguageFile = "ZORVANL.PLK";
-
 class LanguageState {
  public:
   // The start-up of the language state: the system's language, the program
@@ -96,13 +91,10 @@ class LanguageState {
   std::optional<std::string> HelpFilePath() const;
 
   // The language tag ("pl-PL") of the locale whose three-letter
-  // abbreviation is the extension of LanguageFileInEffect, so that what the
+  // abbreviation is the extension of LoadedLanguageFile, so that what the
   // view adds of its own (the buttons of its toolkit) speaks the program's
   // language; empty when no locale has that abbreviation.
   std::string LoadedLanguageTag() const;
-  // The language file whose texts the windows show: LoadedLanguageFile, or
-  // where that one could not be loaded, the one named before it.
-  std::string LanguageFileInEffect() const;
 
   // Whether `name` names an existing language file in the program directory.
   bool LanguageFileExists(const std::string& name) const;

@@ -461,14 +461,7 @@ void Shell::ApplicationEventsIdle() {
   // own names where no language filled them yet, and the user is told which
   // file failed, as for a missing one.
   const bool unreadable = language.LanguagePending && language.LanguageFileExists(language.LanguageFileToApply);
-  if (unreadable && !app_.ListsFilled()) {
-    app_.FillListsUntranslated();
-    // The lists now hold the design language's names, which the state file
-    // must name as the language of the texts it saves, where that file is
-    // installed (a next start must not end on a missing one).
-    if (language.LanguageFileExists(std::string(kDesignLanguageFile)))
-      language.NameLoadedLanguageFile(std::string(kDesignLanguageFile));
-  }
+  if (unreadable && !app_.ListsFilled()) app_.FillListsUntranslated();
   SelectSavedSelections(picks);
   language.LanguagePending = false;
   if (unknown_stored_skin_) {
