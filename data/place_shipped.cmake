@@ -24,9 +24,12 @@ endfunction()
 
 # A copy takes its source's mode (0600 in a build made under umask 077);
 # the files placed are read by every user of an install.
+function(zorvan_make_readable path)
+  file(CHMOD "${path}" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+endfunction()
 function(zorvan_place from to)
   file(COPY_FILE "${from}" "${to}")
-  file(CHMOD "${to}" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+  zorvan_make_readable("${to}")
 endfunction()
 
 zorvan_same_file("${TO}" "${RECORD}" as_placed)
@@ -37,7 +40,7 @@ if(NOT EXISTS "${TO}" OR as_placed OR as_shipped)
     zorvan_place("${FROM}" "${TO}")
   else()
     # The one shipped, left by an older install that kept its copy's mode.
-    file(CHMOD "${TO}" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+    zorvan_make_readable("${TO}")
   endif()
   # A .new left from an earlier version is no longer the one shipped.
   file(REMOVE "${TO}.new")

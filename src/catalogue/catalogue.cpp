@@ -10,13 +10,13 @@
 namespace zorvan {
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+using text::kUtf8ByteOrderMark;
 
 // Whether the catalogue's bytes are UTF-8 rather than Windows-1250: a file
 // that begins with a byte-order mark says so, one without one is UTF-8 by
 // its content.
 bool IsUtf8Catalogue(std::string_view bytes) {
-  if (bytes.starts_with(kByteOrderMark)) return true;
+  if (bytes.starts_with(kUtf8ByteOrderMark)) return true;
   return text::IsMultiByteUtf8(bytes);
 }
 
@@ -63,7 +63,7 @@ class CatalogueLineReader {
       std::string_view line = raw;
       // A UTF-8 file's mark at the start of a line: two files saved with
       // marks and joined. It is no character of the line.
-      if (utf8_ && line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
+      if (utf8_ && line.starts_with(kUtf8ByteOrderMark)) line.remove_prefix(kUtf8ByteOrderMark.size());
       line = text::TrimLeft(line);
       if (!line.empty() && line.front() == ';') continue;
       line = text::TrimRight(line.substr(0, line.find(';')));
@@ -236,7 +236,7 @@ bool Catalogue::LoadCatalogue(ByteSource& source) {
                                                         : Stop::None;
   std::string_view content = bytes;
   const bool utf8 = IsUtf8Catalogue(content);
-  if (utf8 && content.starts_with(kByteOrderMark)) content.remove_prefix(kByteOrderMark.size());
+  if (utf8 && content.starts_with(kUtf8ByteOrderMark)) content.remove_prefix(kUtf8ByteOrderMark.size());
   CatalogueLineReader reader(content, utf8, stop);
   CatalogueLine line = reader.Next();
 

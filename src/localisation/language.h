@@ -106,8 +106,9 @@ class LanguageState {
   void NameLoadedLanguageFile(const std::string& name);
   // The language file the state file names for the next start: the one
   // last loaded or read from a file; but where that one does not exist or
-  // could not be loaded and the one named before it does, that one. A mistyped language on the
-  // command line ("zorvanfix xyz") must not stop every later start.
+  // could not be loaded and the one named before it does, that one. A
+  // mistyped language on the command line ("zorvanfix xyz") must not stop
+  // every later start.
   std::string LanguageFileForNextStart() const;
   // The installed language nearest to the system's locale `lcid`, whose
   // abbreviation is `ext` (see StartupLanguageExt).

@@ -118,8 +118,9 @@ void ChooseLanguageWithoutStateFile(const ProjectWindows& w);
 
 // Selects the item whose whole text equals `text` without regard to case,
 // else the only item it equals with its numbers' decimal commas and points
-// taken for each other, or nothing. An empty list first gets the item `text` ("-"
-// for a blank text), which is selected. The change handler does not run.
+// taken for each other, or nothing. An empty list first gets the item
+// `text` ("-" for a blank text), which is selected. The change handler does
+// not run.
 void SelectComboItemByText(forms::ComboBox& combo, const std::string& text);
 
 // Whether a list text read names no item: blank, or "-", which files

@@ -48,7 +48,8 @@ std::vector<std::string> SplitLines(std::string_view text) {
 std::vector<std::string> ReadPlainTextLines(std::string_view bytes) {
   if (bytes.starts_with("\xFF\xFE")) return SplitLines(text::Utf16ToUtf8(Utf16Units(bytes.substr(2), false)));
   if (bytes.starts_with("\xFE\xFF")) return SplitLines(text::Utf16ToUtf8(Utf16Units(bytes.substr(2), true)));
-  if (bytes.starts_with("\xEF\xBB\xBF")) return SplitLines(CleanUtf8(bytes.substr(3)));
+  if (bytes.starts_with(text::kUtf8ByteOrderMark))
+    return SplitLines(CleanUtf8(bytes.substr(text::kUtf8ByteOrderMark.size())));
   // What an editor on Linux writes: UTF-8 without a byte-order mark.
   if (text::IsMultiByteUtf8(bytes)) return SplitLines(bytes);
   return SplitLines(text::Cp1250ToUtf8(bytes));

@@ -112,13 +112,13 @@ Report BuildReport(const TFormKompensacja& f, const TFormRoboczy& m, int tab) {
     report.message = (m.*design.invalid)->Caption();
     return report;
   }
-  // The marks are read first: a value that cannot be read fails the whole
-  // page before anything of it is drawn, so that no half page leaves the
-  // printer.
   // The marks are the warnings the window shows for the same calculation:
   // those test the unrounded values, which the row texts no longer hold
   // (a utilisation of 99.4 % is over the limit and prints as 99, a
-  // reduction of -0.1 % raises the stress and prints as 0).
+  // reduction of -0.1 % raises the stress and prints as 0). They are
+  // worked out first: a value that cannot be read fails the whole page
+  // before anything of it is drawn, so that no half page leaves the
+  // printer.
   const RaisedWarnings raised{f.Timer_5->Enabled(), f.Timer_7->Enabled(), f.Timer_81->Enabled(),
                               f.Timer_82->Enabled()};
   std::vector<std::string> marks(static_cast<std::size_t>(table.RowCount()) + 1);

@@ -110,9 +110,9 @@ struct Report {
 
 // The report of `tab` (0 to 5) as the windows stand: the last calculation
 // must be the tab's own (the caller recalculates it first), as its result
-// table and its warnings are read. A tab
-// whose stress-utilisation row is empty has no valid result. A result value
-// that a warning mark must read and that is not a number fails the page.
+// table and its warnings are read. A tab whose stress-utilisation row is
+// empty has no valid result. A result value that a warning mark must read
+// and that is not a number fails the page.
 Report BuildReport(const TFormKompensacja& form, const TFormRoboczy& messages, int tab);
 
 // The warnings a calculation raised (the window's blinking pictures), which

@@ -38,6 +38,9 @@ void AppendUtf8(std::string& out, char32_t cp);
 // it; malformed input yields kInvalidChar and advances at least one byte.
 char32_t DecodeUtf8(std::string_view s, std::size_t& i) noexcept;
 
+// The byte-order mark with which editors may begin a UTF-8 file.
+inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
 // Whether s is well-formed UTF-8: no stray or missing continuation bytes, no
 // overlong forms, surrogates or code points above U+10FFFF.
 bool IsValidUtf8(std::string_view s) noexcept;

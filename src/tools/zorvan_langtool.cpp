@@ -24,6 +24,7 @@
 #include "localisation/language_file.h"
 #include "localisation/language_text.h"
 #include "text/chars.h"
+#include "text/cp1250.h"
 #include "text/utf16.h"
 
 namespace {
@@ -103,7 +104,7 @@ int ToFile(const std::string& in, const std::string& out) {
   std::vector<std::string> problems;
   // Editors on Linux and Windows may start the text with a byte-order mark.
   std::string_view body = *text;
-  if (body.starts_with("\xEF\xBB\xBF")) body.remove_prefix(3);
+  if (body.starts_with(zorvan::text::kUtf8ByteOrderMark)) body.remove_prefix(zorvan::text::kUtf8ByteOrderMark.size());
   const auto records = zorvan::LanguageRecordsFromText(body, problems);
   // What the program and this tool take for a language file: the KEY,
   // Comments record first, and the language's own name second, which the

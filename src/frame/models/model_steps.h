@@ -11,10 +11,6 @@
 
 namespace zorvan::models {
 
-
-// ReadInput, then the clearance against the pipe's bore: a value below
-// factor * di shows caption + "<" + factor + "*" + the caption of the message
-// label "Dwew" (inner diameter).
 // Whether the length `value` is shorter than the length `limit`, both in
 // metres, where either is worked out from typed lengths (3 Dwew from the
 // pipe, lp + 0.1, the run L / 2 - ls). "Below" is plain "<", so a length
@@ -24,6 +20,9 @@ namespace zorvan::models {
 // engineer can mean.
 inline bool ShorterThan(double value, double limit) { return value < limit - 1e-9; }
 
+// ReadInput, then the clearance against the pipe's bore: a value below
+// factor * di shows caption + "<" + factor + "*" + the caption of the message
+// label "Dwew" (inner diameter).
 bool ReadAgainstBore(TFormKompensacja& f, const forms::Edit* edit, const std::string& caption, double& field,
                      const Range& range, double factor, const char* factor_text);
 
